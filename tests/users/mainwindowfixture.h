@@ -18,19 +18,23 @@ namespace mirvel::test {
 
 // Runs action once on the modal window with the given object name as soon as
 // it is the active modal window (the caller then opens it with a blocking
-// exec). Gives up after about ten seconds, so a dialog that never opens
-// leaves no timer behind. Deleting the returned watcher withdraws it.
-inline QPointer<QTimer> OnModal(const QString& name, std::function<void(QWidget*)> action) {
+// exec). Gives up after patience_ms (about ten seconds unless told), so a
+// dialog that never opens leaves no timer behind. Deleting the returned
+// watcher withdraws it.
+inline QPointer<QTimer> OnModal(const QString& name, std::function<void(QWidget*)> action,
+                                int patience_ms = 10000) {
   auto* timer = new QTimer(qApp);
+  timer->setObjectName(QStringLiteral("ModalWatcher"));
   auto ticks = std::make_shared<int>(0);
   timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, ticks, name, action] {
+  const int max_ticks = patience_ms / timer->interval();
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, ticks, name, action, max_ticks] {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal->isVisible() && modal->objectName() == name) {
       timer->stop();
       timer->deleteLater();
       action(modal);
-    } else if (++*ticks > 2000) {
+    } else if (++*ticks > max_ticks) {
       timer->stop();
       timer->deleteLater();
     }
@@ -61,7 +65,12 @@ class MainWindowTest : public ::testing::Test {
     Start();
   }
 
-  void TearDown() override { form_.reset(); }
+  // Watchers that saw no dialog are withdrawn, so none answers a later test's dialog.
+  void TearDown() override {
+    for (QTimer* watcher : qApp->findChildren<QTimer*>(QStringLiteral("ModalWatcher"), Qt::FindDirectChildrenOnly))
+      delete watcher;
+    form_.reset();
+  }
 
   void Start() {
     form_ = std::make_unique<TForm1>();

@@ -1,0 +1,314 @@
+#include "engine/ui/runengine.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "audio/soundchannel.h"
+#include "engine/texambox.h"
+#include "exercises/letterunits.h"
+#include "store/resultstore.h"
+#include "support/testdata.h"
+#include "users/mainwindowfixture.h"
+
+namespace mirvel {
+namespace {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+// What the result dialog showed.
+struct Shown {
+  bool open = false;
+  QString correct;
+  QString motivation;
+  QString tasks;
+};
+
+class RunTest : public test::MainWindowTest {
+ protected:
+  void SetUp() override {
+    test::MainWindowTest::SetUp();
+    form_->Engine()->Random().seed(20261211);
+    // Short pause, no feedback sounds: the runs take only as long as their words.
+    Get<QComboBox>("CBProcess")->setCurrentIndex(0);
+    for (const char* name : {"CHBDobre", "CHBZle", "CHBNespravne"}) Get<QCheckBox>(name)->setChecked(false);
+  }
+
+  void Choose(int exam_no, int limit) {
+    QAction* entry = FindControl<QAction>(form_->PMRun1(), QStringLiteral("SubMenu%1").arg(exam_no));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    Get<QSpinBox>("SELimit")->setValue(limit);
+  }
+
+  // Closes the result dialog once it opens, keeping what it showed. A run
+  // waits for every spoken word, so the watch lasts as long as a run may.
+  void WatchResultDialog() {
+    shown_ = std::make_shared<Shown>();
+    auto shown = shown_;
+    test::OnModal(QStringLiteral("TFResults"), [shown](QWidget* w) {
+      shown->open = true;
+      shown->correct = w->findChild<QLabel*>(QStringLiteral("LCorrect"))->text();
+      shown->motivation = w->findChild<QLabel*>(QStringLiteral("LMotivation"))->text();
+      shown->tasks = w->findChild<QLabel*>(QStringLiteral("LGCount"))->text();
+      w->findChild<QAbstractButton*>(QStringLiteral("SBOK"))->click();
+    }, 90000);
+  }
+
+  void Start() { Get<QToolButton>("SBStartStop1")->click(); }
+
+  QString Task() { return Get<QLabel>("LZadanie1")->text(); }
+
+  QToolButton* Letter(const QString& caption) {
+    for (int k = 1; k <= 10; ++k) {
+      auto* b = form_->Control<QToolButton>(QStringLiteral("SB%1").arg(k));
+      if (b && b->isVisible() && b->text() == caption) return b;
+    }
+    return nullptr;
+  }
+
+  // The unit the current task expects next, and some button that is wrong.
+  QString Expected() {
+    return ExpectedUnit(form_->Engine()->Run()->GetSolution(), Task(), form_->CurrentExam() == 2);
+  }
+  QToolButton* WrongLetter() {
+    const QString right = Expected();
+    for (int k = 1; k <= 10; ++k) {
+      auto* b = form_->Control<QToolButton>(QStringLiteral("SB%1").arg(k));
+      if (b && b->isVisible() && b->isEnabled() && !b->text().isEmpty() && b->text() != right) return b;
+    }
+    return nullptr;
+  }
+
+  void FillRight() {
+    while (form_->Running() && Task().contains(QLatin1Char('_'))) {
+      QToolButton* b = Letter(Expected());
+      ASSERT_NE(b, nullptr) << Expected().toStdString() << " in " << Task().toStdString();
+      b->click();
+    }
+  }
+  void AnswerRight() {
+    FillRight();
+    Get<QToolButton>("SBOK1")->click();
+  }
+  void AnswerWrong() {
+    QToolButton* b = WrongLetter();
+    ASSERT_NE(b, nullptr);
+    b->click();
+    while (Task().contains(QLatin1Char('_'))) WrongLetter()->click();
+    Get<QToolButton>("SBOK1")->click();
+  }
+
+  int StoredInt(const char* column) {
+    return form_->store().SelectInt(form_->store().ZQS(),
+                                    QStringLiteral("SELECT FIRST 1 %1 FROM results ORDER BY id_res DESC").arg(QLatin1String(column)),
+                                    QLatin1String(column));
+  }
+
+  QStringList TempSounds() {
+    return QDir(folder_.path()).entryList({QStringLiteral("zvuk*.mp3")}, QDir::Files);
+  }
+
+  std::shared_ptr<Shown> shown_;
+};
+
+TEST_F(RunTest, TestingRunWithEveryAnswerRightIsFinishedAndStored) {
+  Choose(1, 10);
+  QStringList progress;
+  QObject::connect(form_->Engine(), &RunEngine::TaskPresented, form_.get(),
+          [&] { progress << Get<QLabel>("LGCount")->text(); });
+  WatchResultDialog();
+  Start();
+  EXPECT_TRUE(Get<QWidget>("PMenu")->isHidden());
+  EXPECT_TRUE(Get<QWidget>("PCSet")->isHidden());
+  EXPECT_EQ(Get<QToolButton>("SBStartStop1")->text(), U("Zastaviť"));
+  for (int i = 0; i < 10 && form_->Running(); ++i) AnswerRight();
+
+  QStringList expected;
+  for (int i = 1; i <= 10; ++i) expected << QStringLiteral("%1/10").arg(i);
+  EXPECT_EQ(progress, expected);
+  EXPECT_FALSE(form_->Running());
+  ASSERT_TRUE(shown_->open);
+  EXPECT_EQ(shown_->correct, U("Riadne ukončené."));
+  EXPECT_FALSE(shown_->motivation.isEmpty());
+  EXPECT_NE(shown_->motivation, QStringLiteral("-"));
+  EXPECT_EQ(Get<QLabel>("LMark")->text(), QStringLiteral("1*"));
+  EXPECT_EQ(Get<QProgressBar>("GSuccess")->value(), 100);
+
+  EXPECT_EQ(ResultStore(form_->store()).CountResults(), 1);
+  EXPECT_EQ(StoredInt("good"), 10);
+  EXPECT_EQ(StoredInt("correct"), 1);
+  const QString report = folder_.File(QStringLiteral("report.html"));
+  ASSERT_TRUE(ResultStore(form_->store()).SaveResultReport(QString::number(form_->Engine()->LastStoredId()), report));
+  EXPECT_GT(QFileInfo(report).size(), 1000);
+  EXPECT_TRUE(TempSounds().isEmpty()) << TempSounds().join(QLatin1Char(' ')).toStdString();
+  EXPECT_FALSE(Get<QWidget>("PMenu")->isHidden());
+  EXPECT_EQ(Get<QToolButton>("SBStartStop1")->text(), U("Spustiť"));
+}
+
+TEST_F(RunTest, TimerRunsAfterTheWordAndJudgesLateOrGood) {
+  Choose(1, 2);
+  Get<QCheckBox>("CHBTimer")->setChecked(true);
+  Get<QSpinBox>("SETaskTime")->setValue(3);
+  QList<int> bar;
+  QList<bool> playing_at_first_tick;
+  QList<bool> playing_when_shown;
+  auto* time_bar = Get<QProgressBar>("PBTime");
+  QObject::connect(time_bar, &QProgressBar::valueChanged, form_.get(), [&](int v) {
+    if (v == 0) return;
+    bar << v;
+    if (v == 33) playing_at_first_tick << form_->Engine()->Sound()->IsPlaying();
+  });
+  int presented = 0;
+  QObject::connect(form_->Engine(), &RunEngine::TaskPresented, form_.get(), [&] {
+    ++presented;
+    playing_when_shown << form_->Engine()->Sound()->IsPlaying();
+  });
+  WatchResultDialog();
+  Start();
+  EXPECT_TRUE(time_bar->isVisible());
+  // First task left alone: late. Second task filled in but not confirmed: good.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return presented == 2; }, 15000));
+  FillRight();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form_->Running(); }, 15000));
+  EXPECT_EQ(bar, (QList<int>{33, 67, 100, 33, 67, 100}));
+  EXPECT_EQ(playing_when_shown, (QList<bool>{true, true}));
+  EXPECT_EQ(playing_at_first_tick, (QList<bool>{false, false}));
+  EXPECT_EQ(StoredInt("late"), 1);
+  EXPECT_EQ(StoredInt("good"), 1);
+  EXPECT_EQ(StoredInt("bad"), 0);
+}
+
+TEST_F(RunTest, StoppingDuringThePauseShowsNoFurtherTask) {
+  Choose(1, 5);
+  Get<QComboBox>("CBProcess")->setCurrentIndex(2);  // two seconds
+  int presented = 0;
+  QObject::connect(form_->Engine(), &RunEngine::TaskPresented, form_.get(), [&] { ++presented; });
+  Start();
+  ASSERT_EQ(presented, 1);
+  QTimer::singleShot(300, form_.get(), [this] {
+    ASSERT_TRUE(form_->Engine()->PausePending());
+    test::ClickInModal(QStringLiteral("TFQuestion"), QStringLiteral("SBA"));
+    WatchResultDialog();
+    Get<QToolButton>("SBStartStop1")->click();
+  });
+  AnswerRight();
+  EXPECT_FALSE(form_->Running());
+  EXPECT_EQ(presented, 1);
+  ASSERT_TRUE(shown_ && shown_->open);
+  EXPECT_EQ(shown_->correct, U("Prerušené!"));
+  EXPECT_EQ(shown_->motivation, QStringLiteral("-"));
+  EXPECT_EQ(StoredInt("correct"), 0);
+  EXPECT_EQ(StoredInt("good"), 1);
+  // The pause runs out harmlessly afterwards.
+  QTest::qWait(2100);
+  EXPECT_EQ(presented, 1);
+  EXPECT_FALSE(form_->Running());
+}
+
+TEST_F(RunTest, StopQuestionAnsweredNoLetsTheRunGoOn) {
+  Choose(1, 2);
+  Start();
+  test::ClickInModal(QStringLiteral("TFQuestion"), QStringLiteral("SBN"));
+  Get<QToolButton>("SBStartStop1")->click();
+  EXPECT_TRUE(form_->Running());
+  EXPECT_EQ(ResultStore(form_->store()).CountResults(), 0);
+}
+
+TEST_F(RunTest, TeachingModeCorrectsWrongLettersAndStoresNothing) {
+  Choose(1, 2);
+  Get<QComboBox>("CBEdu")->setCurrentIndex(1);
+  Get<QCheckBox>("CHBTimer")->setChecked(true);
+  WatchResultDialog();
+  Start();
+  EXPECT_FALSE(Get<QWidget>("PBTime")->isVisible());
+  EXPECT_FALSE(Get<QWidget>("GSuccess")->isVisible());
+  EXPECT_FALSE(Get<QWidget>("LMark")->isVisible());
+  EXPECT_FALSE(Get<QWidget>("SBErase1L")->isEnabled());
+  for (int task = 0; task < 2; ++task) {
+    const QString before = Task();
+    QToolButton* wrong = WrongLetter();
+    ASSERT_NE(wrong, nullptr);
+    wrong->click();
+    EXPECT_EQ(Task(), before);
+    EXPECT_FALSE(wrong->isEnabled());
+    EXPECT_EQ(wrong->palette().color(QPalette::ButtonText), QColor(Qt::red));
+    EXPECT_FALSE(Get<QWidget>("SBOK1")->isEnabled());
+    FillRight();
+    EXPECT_EQ(wrong->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_TRUE(Get<QWidget>("SBOK1")->isEnabled());
+    Get<QToolButton>("SBOK1")->click();
+  }
+  EXPECT_FALSE(form_->Running());
+  EXPECT_FALSE(shown_->open);
+  EXPECT_EQ(ResultStore(form_->store()).CountResults(), 0);
+  EXPECT_TRUE(Get<QWidget>("GSuccess")->isVisible());
+}
+
+TEST_F(RunTest, RepeatingOnceAtTheEndAddsTheWrongTasks) {
+  Get<QComboBox>("CBRSystem")->setCurrentIndex(1);
+  Choose(1, 10);
+  WatchResultDialog();
+  Start();
+  AnswerWrong();
+  AnswerWrong();
+  while (form_->Running()) AnswerRight();
+  EXPECT_EQ(Get<QLabel>("LGCount")->text(), QStringLiteral("12/12"));
+  EXPECT_EQ(shown_->tasks, QStringLiteral("12/12"));
+  EXPECT_EQ(StoredInt("repeated"), 2);
+  EXPECT_EQ(StoredInt("bad"), 2);
+}
+
+TEST_F(RunTest, ComposingAWordAndErasingItsLastLetter) {
+  Get<QComboBox>("CBCount2")->setCurrentIndex(0);
+  Choose(2, 2);
+  WatchResultDialog();
+  Start();
+  EXPECT_EQ(Get<QLabel>("LInfo1")->text(), U("Poskladaj z hlások slovo"));
+  EXPECT_TRUE(Get<QWidget>("SBErase1")->isVisible());
+  const QString solution = form_->Engine()->Run()->GetSolution();
+  EXPECT_EQ(Task(), GapsText(static_cast<int>(SplitLetterUnits(solution).size())));
+  FillRight();
+  const QString composed = Task();
+  EXPECT_EQ(QString(composed).remove(QLatin1Char(' ')), solution);
+  EXPECT_TRUE(Get<QWidget>("SBOK1")->isEnabled());
+  Get<QToolButton>("SBErase1L")->click();
+  EXPECT_EQ(Task(), EraseLastUnit(composed));
+  EXPECT_FALSE(Get<QWidget>("SBOK1")->isEnabled());
+  EXPECT_TRUE(Get<QWidget>("SB1")->isEnabled());
+  Get<QToolButton>("SBErase1")->click();
+  EXPECT_FALSE(Task().remove(QLatin1Char(' ')).remove(QLatin1Char('_')).size());
+  AnswerRight();
+  AnswerRight();
+  EXPECT_FALSE(form_->Running());
+  EXPECT_EQ(StoredInt("good"), 2);
+}
+
+TEST_F(RunTest, CloseRequestDuringARunStoresItAsInterrupted) {
+  Choose(1, 3);
+  Start();
+  AnswerRight();
+  test::ClickInModal(QStringLiteral("TFQuestion"), QStringLiteral("SBA"));
+  WatchResultDialog();
+  ASSERT_TRUE(form_->CloseRequest());
+  EXPECT_FALSE(form_->Running());
+  EXPECT_EQ(shown_->correct, U("Prerušené!"));
+  Store store;
+  ASSERT_TRUE(test::OpenStore(folder_, store));
+  EXPECT_EQ(store.SelectInt(store.ZQS(), QStringLiteral("SELECT correct FROM results"), QStringLiteral("correct")), 0);
+  EXPECT_TRUE(TempSounds().isEmpty());
+}
+
+}  // namespace
+}  // namespace mirvel
