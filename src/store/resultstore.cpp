@@ -8,6 +8,8 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <vector>
+
 #include "store/sqltemplate.h"
 #include "store/store.h"
 
@@ -22,12 +24,16 @@ constexpr char kInsert[] =
 constexpr char kGrid[] =
     "SELECT r.e_date, r.duration, u.name, r.egroup, r.exam, r.task_count, r.repeated, r.success, r.mark, r.correct, "
     "r.id_res  FROM results r LEFT JOIN mvusers u ON (r.id_user_fk = u.id_user) %s ORDER BY %s";
-constexpr char kDistinctExams[] = "SELECT DISTINCT exam FROM results";
+// The best success above 0 and the most tasks of every exercise, interrupted
+// runs included, in one pass; the record is then the newest completed run that
+// has both. (Correlated subqueries per row took seconds on a large table.)
+constexpr char kRecordMaxima[] =
+    "SELECT exam, MAX(CASE WHEN success>0 THEN success END) AS best, MAX(task_count) AS most FROM results "
+    "GROUP BY exam";
 constexpr char kRecord[] =
     "SELECT FIRST 1 e_date, u.name, exam, task_count, success FROM results r1 LEFT JOIN mvusers u ON "
-    "(r1.id_user_fk = u.id_user) WHERE success = ( SELECT MAX(success) FROM results AS r2 WHERE r2.exam = r1.exam "
-    "AND (r2.success>0) ) AND task_count = (SELECT MAX(task_count) FROM results AS r2 WHERE r2.exam = r1.exam) AND "
-    "correct=1 AND exam = '%s' ORDER BY e_date DESC";
+    "(r1.id_user_fk = u.id_user) WHERE success = %d AND task_count = %d AND correct=1 AND exam = '%s' "
+    "ORDER BY e_date DESC";
 constexpr char kDelete[] = "DELETE FROM results WHERE id_res='%s';";
 constexpr char kDeleteAll[] = "DELETE FROM results";
 constexpr char kSummary[] = "SELECT summary FROM results WHERE id_res=%s";
@@ -97,11 +103,22 @@ std::vector<ResultRow> ResultStore::FillResultsGrid(const QString& filter, const
 
 int ResultStore::ListRecords(QStringList* list) {
   list->clear();
-  const QStringList exams =
-      store_.SelectColumn(store_.ZQS(), FormatSql(kDistinctExams, {}), QStringLiteral("exam"));
+  struct Best {
+    QString exam;
+    int success;
+    int task_count;
+  };
+  // Read in full first: every statement below reuses the one query.
+  std::vector<Best> bests;
+  QSqlQuery& maxima = store_.Select(store_.ZQS(), FormatSql(kRecordMaxima, {}));
+  while (maxima.next()) {
+    // No success above 0, no task count or no exercise name: no record.
+    if (maxima.value(0).isNull() || maxima.value(1).isNull() || maxima.value(2).isNull()) continue;
+    bests.push_back({maxima.value(0).toString(), maxima.value(1).toInt(), maxima.value(2).toInt()});
+  }
   int count = 0;
-  for (const QString& exam : exams) {
-    QSqlQuery& q = store_.Select(store_.ZQS(), FormatSql(kRecord, {exam}));
+  for (const Best& best : bests) {
+    QSqlQuery& q = store_.Select(store_.ZQS(), FormatSql(kRecord, {best.success, best.task_count, best.exam}));
     if (!q.next()) continue;
     const QSqlRecord rec = q.record();
     *list << q.value(rec.indexOf(QStringLiteral("name"))).toString()

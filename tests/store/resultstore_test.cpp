@@ -99,6 +99,10 @@ TEST_F(ResultStoreTest, RecordNeedsBestSuccessAndMostTasksInOneCompletedRun) {
   EXPECT_EQ(list[1], QStringLiteral("A"));
   EXPECT_EQ(list[2], QStringLiteral("10"));
   EXPECT_EQ(list[3], QStringLiteral("95"));
+
+  // An interrupted run counts for the most tasks all the same.
+  Add(QStringLiteral("A"), 50, 12, false);
+  EXPECT_EQ(results_.ListRecords(&list), 0);
 }
 
 TEST_F(ResultStoreTest, MotivationWordByType) {
