@@ -10,6 +10,8 @@ namespace mirvel {
 template <typename T = QObject>
 T* FindControl(const QObject* root, const QString& name) {
   if (!root) return nullptr;
+  // Names are unique, so an exact match ends the search early.
+  if (T* exact = root->template findChild<T*>(name)) return exact;
   for (T* child : root->findChildren<T*>()) {
     if (child->objectName().compare(name, Qt::CaseInsensitive) == 0) return child;
   }

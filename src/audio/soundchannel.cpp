@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <mpg123.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace mirvel {
@@ -64,16 +65,18 @@ SoundChannel::SoundChannel(QObject* parent) : QObject(parent) {}
 
 SoundChannel::~SoundChannel() { CloseDevice(); }
 
-bool SoundChannel::OpenDevice(int rate, int channels, bool eight_bit) {
+bool SoundChannel::OpenDevice() {
+  if (device_ != 0) return true;
   if (!EnsureAudio()) return false;
   SDL_AudioSpec want{};
-  want.freq = rate;
-  want.format = eight_bit ? AUDIO_U8 : AUDIO_S16SYS;
-  want.channels = static_cast<Uint8>(channels);
+  want.freq = kOutputRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = kOutputChannels;
   want.samples = 1024;
   want.callback = &SoundChannel::Callback;
   want.userdata = this;
   SDL_AudioSpec have{};
+  // No changes allowed: SDL converts to whatever the hardware wants.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {
     // The device is gone or busy: keep the timing with the silent driver.
@@ -82,7 +85,7 @@ bool SoundChannel::OpenDevice(int rate, int channels, bool eight_bit) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   }
-  silence_ = eight_bit ? 0x80 : 0;
+  buffer_ms_ = have.freq > 0 ? 1000 * have.samples / have.freq : 0;
   return device_ != 0;
 }
 
@@ -95,6 +98,42 @@ void SoundChannel::CloseDevice() {
   done_ = true;
 }
 
+bool SoundChannel::ToOutputFormat(const std::uint8_t* data, std::size_t size, std::uint16_t format, int channels,
+                                  int rate, std::vector<std::uint8_t>* out) {
+  if (format == AUDIO_S16SYS && channels == kOutputChannels && rate == kOutputRate) {
+    out->assign(data, data + size);
+    return true;
+  }
+  if (!EnsureAudio()) return false;
+  SDL_AudioStream* stream = SDL_NewAudioStream(format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS,
+                                               kOutputChannels, kOutputRate);
+  if (!stream) return false;
+  bool ok = SDL_AudioStreamPut(stream, data, static_cast<int>(size)) == 0 && SDL_AudioStreamFlush(stream) == 0;
+  if (ok) {
+    out->resize(static_cast<std::size_t>(std::max(0, SDL_AudioStreamAvailable(stream))));
+    const int got = SDL_AudioStreamGet(stream, out->data(), static_cast<int>(out->size()));
+    ok = got >= 0;
+    out->resize(ok ? static_cast<std::size_t>(got) : 0);
+  }
+  SDL_FreeAudioStream(stream);
+  return ok;
+}
+
+bool SoundChannel::Start(std::vector<std::uint8_t> samples, bool notify) {
+  Stop(true);
+  if (!OpenDevice()) return false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    samples_ = std::move(samples);
+    position_ = 0;
+    notify_ = notify;
+    ++generation_;
+    done_ = false;
+  }
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
 void SoundChannel::Callback(void* self, std::uint8_t* stream, int len) {
   static_cast<SoundChannel*>(self)->Fill(stream, len);
 }
@@ -104,7 +143,7 @@ void SoundChannel::Fill(std::uint8_t* stream, int len) {
   const std::size_t left = samples_.size() - position_;
   const std::size_t n = std::min<std::size_t>(left, static_cast<std::size_t>(len));
   if (n > 0) std::memcpy(stream, samples_.data() + position_, n);
-  if (n < static_cast<std::size_t>(len)) std::memset(stream + n, silence_, static_cast<std::size_t>(len) - n);
+  if (n < static_cast<std::size_t>(len)) std::memset(stream + n, 0, static_cast<std::size_t>(len) - n);
   position_ += n;
   if (position_ >= samples_.size() && !done_.exchange(true) && notify_) {
     const quint64 gen = generation_.load();
@@ -122,29 +161,25 @@ bool SoundChannel::Play(const QString& path) {
   long rate = 0;
   int channels = 0;
   if (!DecodeMp3(path, &pcm, &rate, &channels)) return false;
-  Stop(true);
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    samples_ = std::move(pcm);
-    position_ = 0;
-    notify_ = true;
-    ++generation_;
-    done_ = false;
-  }
+  const double length = static_cast<double>(pcm.size()) / (2.0 * static_cast<double>(rate) * channels);
+  std::vector<std::uint8_t> out;
+  if (!ToOutputFormat(pcm.data(), pcm.size(), AUDIO_S16SYS, channels, static_cast<int>(rate), &out)) return false;
+  if (!Start(std::move(out), true)) return false;
   current_file_ = path;
-  current_length_ = rate > 0 && channels > 0 ? static_cast<double>(samples_.size()) / (2.0 * rate * channels) : 0.0;
-  if (!OpenDevice(static_cast<int>(rate), channels, false)) {
-    done_ = true;
-    return false;
-  }
-  SDL_PauseAudioDevice(device_, 0);
+  current_length_ = length;
   return true;
 }
 
 void SoundChannel::Stop(bool wait) {
+  Q_UNUSED(wait);  // taking the lock already waits for the callback to leave its buffer
   ++generation_;
-  if (!wait && device_ != 0) SDL_PauseAudioDevice(device_, 1);
-  CloseDevice();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    samples_.clear();
+    position_ = 0;
+    done_ = true;
+  }
+  if (device_ != 0) SDL_PauseAudioDevice(device_, 1);
 }
 
 bool SoundChannel::IsPlaying() const { return device_ != 0 && !done_.load(); }
@@ -160,23 +195,13 @@ bool SoundChannel::PlayPcmSync(const QByteArray& wav_image) {
   const std::uint32_t size = std::min<std::uint32_t>(u32(42), static_cast<std::uint32_t>(wav_image.size() - 46));
   Stop(true);
   if (size == 0) return true;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    const auto* begin = reinterpret_cast<const std::uint8_t*>(wav_image.constData()) + 46;
-    samples_.assign(begin, begin + size);
-    position_ = 0;
-    notify_ = false;
-    ++generation_;
-    done_ = false;
-  }
-  if (!OpenDevice(static_cast<int>(rate), 1, true)) {
-    done_ = true;
-    return false;
-  }
-  SDL_PauseAudioDevice(device_, 0);
+  const auto* begin = reinterpret_cast<const std::uint8_t*>(wav_image.constData()) + 46;
+  std::vector<std::uint8_t> out;
+  if (!ToOutputFormat(begin, size, AUDIO_U8, 1, static_cast<int>(rate), &out)) return false;
+  if (!Start(std::move(out), false)) return false;
   while (!done_.load()) QThread::msleep(5);
-  // Let the last buffer leave the device before closing it.
-  CloseDevice();
+  // The last samples are in the device's buffer now: let them sound.
+  QThread::msleep(static_cast<unsigned long>(buffer_ms_));
   return true;
 }
 

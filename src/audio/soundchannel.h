@@ -47,8 +47,16 @@ class SoundChannel final : public QObject {
   void PlaybackFinished(const QString& path, bool is_temp_sound);
 
  private:
-  bool OpenDevice(int rate, int channels, bool eight_bit);
+  // The output is opened once in one format and stays open; every sound is
+  // converted to that format, so starting or stopping never reopens it.
+  static constexpr int kOutputRate = 22050;
+  static constexpr int kOutputChannels = 1;
+  bool OpenDevice();
   void CloseDevice();
+  static bool ToOutputFormat(const std::uint8_t* data, std::size_t size, std::uint16_t format, int channels,
+                             int rate, std::vector<std::uint8_t>* out);
+  // Replaces what plays by these samples (in the output format).
+  bool Start(std::vector<std::uint8_t> samples, bool notify);
   static void Callback(void* self, std::uint8_t* stream, int len);
   void Fill(std::uint8_t* stream, int len);
   void NotifyFinished(quint64 generation);
@@ -57,7 +65,7 @@ class SoundChannel final : public QObject {
   std::mutex mutex_;
   std::vector<std::uint8_t> samples_;
   std::size_t position_ = 0;
-  std::uint8_t silence_ = 0;
+  int buffer_ms_ = 0;
   std::atomic<bool> done_{true};
   std::atomic<quint64> generation_{0};
   bool notify_ = false;

@@ -42,12 +42,7 @@ void DeleteTempSounds(const QString& data_folder, const FileDeleter& remove) {
 }
 
 void WaitForPlaybackEnd(const SoundChannel& channel, const std::function<bool()>& keep_waiting) {
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  // The wake-up timer lets the loop sleep between events instead of spinning.
-  QTimer wake;
-  wake.start(10);
-  while (channel.IsPlaying() && (!keep_waiting || keep_waiting()))
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  WaitWhile([&] { return channel.IsPlaying() && (!keep_waiting || keep_waiting()); });
 }
 
 bool PlayTone(SoundChannel& channel, double frequency, int ms, int amplitude) {

@@ -97,4 +97,11 @@ void WaitMs(int ms) {
   while (static_cast<qint32>(timer.elapsed()) < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+void WaitWhile(const std::function<bool()>& keep_waiting) {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  QTimer wake;
+  wake.start(10);
+  while (keep_waiting()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 }  // namespace mirvel

@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+#include <functional>
+
 namespace mirvel {
 
 // The 39 lower-case letters distractors are drawn from (no q, w, x, ŕ).
@@ -32,5 +34,8 @@ bool IsLetterUnitAt(const QString& text, int pos, int* length = nullptr);
 
 // Processes pending events at least once, then until ms milliseconds passed.
 void WaitMs(int ms);
+// Processes pending events at least once, then until keep_waiting says no;
+// sleeps between events and returns as soon as an event has changed the answer.
+void WaitWhile(const std::function<bool()>& keep_waiting);
 
 }  // namespace mirvel

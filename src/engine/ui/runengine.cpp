@@ -68,6 +68,8 @@ RunEngine::RunEngine(TForm1* form) : QObject(form), form_(form), random_(QRandom
   tpause_ = new QTimer(this);
   tpause_->setObjectName(QStringLiteral("TPause"));
   tpause_->setInterval(300);
+  // The pause lasts what the settings say, not up to 5 % more.
+  tpause_->setTimerType(Qt::PreciseTimer);
   connect(tpause_, &QTimer::timeout, this, &RunEngine::TPauseTimer);
   temoticon_ = new QTimer(this);
   temoticon_->setObjectName(QStringLiteral("TEmoticon"));
@@ -183,6 +185,7 @@ void RunEngine::StartRun() {
              values.Checked(QStringLiteral("CHBRow17"))) {
     unit = values.Checked(QStringLiteral("CHBDual17")) ? 3 : 6;
   }
+  run_unit_ = unit;
   const TExam* entry = FindExam(exam);
   run_ = std::make_unique<TExamBox>();
   MarkThresholds thresholds = kDefaultMarkThresholds;
@@ -235,7 +238,7 @@ void RunEngine::NextTask(int outcome) {
     pause_pending_ = true;
     tpause_->setInterval(form_->settingsPage()->PauseInterval());
     tpause_->start();
-    while (pause_pending_ && still_running()) WaitMs(10);
+    WaitWhile([&] { return pause_pending_ && still_running(); });
   }
   // 4. (before 3, so that a new run's display is left alone)
   if (!still_running()) return;
@@ -258,11 +261,10 @@ void RunEngine::NextTask(int outcome) {
   // 8.
   int maximum = run_->EntryCount();
   int position = run_->CurrentIndex();
-  const ControlValues values = form_->runPage()->CurrentControlValues();
-  if (exam == 17 && values.Index(QStringLiteral("CBType17")) == 1 && values.Checked(QStringLiteral("CHBRow17"))) {
-    const int per = values.Checked(QStringLiteral("CHBDual17")) ? 3 : 6;
-    maximum = run_->EntryCount() / per;
-    position = (run_->CurrentIndex() - 1) / per;
+  // Several entries per screen: the run's unit, fixed when it started.
+  if (exam == 17 && run_unit_ > 1) {
+    maximum = run_->EntryCount() / run_unit_;
+    position = (run_->CurrentIndex() - 1) / run_unit_;
   } else if (exam == 3) {
     position = run_->CurrentIndex() - 1;
   }

@@ -120,6 +120,8 @@ class RunEngine final : public QObject {
   QStringList task_ids_;
   bool teaching_mode_ = false;
   int tick_count_ = 0;
+  // Entries per screen of the current run (rows of exercise 3, words of 17).
+  int run_unit_ = 1;
   bool pause_pending_ = false;
   int last_stored_id_ = 0;
   quint64 run_serial_ = 0;
