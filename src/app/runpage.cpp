@@ -24,6 +24,7 @@
 #include "app/elapsedclock.h"
 #include "app/exercisesettingstabs.h"
 #include "app/tform1.h"
+#include "app/verticalgauge.h"
 #include "engine/exercisecatalog.h"
 #include "results/tfwebbrowser.h"
 #include "settings/settingspage.h"
@@ -315,14 +316,12 @@ QWidget* RunPage::BuildRunDisplay() {
   mark_icon->setObjectName(QStringLiteral("Im"));
   mark_icon->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(16, 16));
   auto* mark_title = Heading(panel, "LU3", U("ZNÁMKA"));
-  success_ = new QProgressBar(panel);
+  success_ = new VerticalGauge(panel);
   success_->setObjectName(QStringLiteral("GSuccess"));
-  success_->setOrientation(Qt::Vertical);
   success_->setRange(0, 100);
   success_->setValue(0);
   success_->setFormat(QStringLiteral("%p%"));
-  success_->setTextVisible(true);
-  success_->setFixedSize(44, 110);
+  success_->setFixedSize(48, 110);
   mark_ = Value(panel, "LMark", QStringLiteral("-"));
   mark_->setAlignment(Qt::AlignCenter);
   mark_->setFont(QFont(QStringLiteral("Verdana"), 36, QFont::Bold));
