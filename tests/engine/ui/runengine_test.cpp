@@ -310,5 +310,72 @@ TEST_F(RunTest, CloseRequestDuringARunStoresItAsInterrupted) {
   EXPECT_TRUE(TempSounds().isEmpty());
 }
 
+TEST_F(RunTest, ReplayButtonWaitsForTheWordAndForItsReplay) {
+  Choose(1, 2);
+  Start();
+  auto* play = Get<QToolButton>("SBPlay1");
+  // The engine waited for the word before the task time started.
+  EXPECT_FALSE(form_->Engine()->Sound()->IsPlaying());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return play->isEnabled(); }, 2000));
+  play->click();
+  EXPECT_FALSE(play->isEnabled());
+  EXPECT_TRUE(form_->Engine()->Sound()->IsPlaying());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return play->isEnabled(); }, 10000));
+  // The end of a feedback sound enables nothing.
+  QList<bool> enabled_after_feedback;
+  QObject::connect(form_->Engine()->Sound(), &SoundChannel::PlaybackFinished, form_.get(),
+                   [&](const QString&, bool is_temp_sound) {
+                     if (!is_temp_sound) enabled_after_feedback << play->isEnabled();
+                   });
+  Get<QCheckBox>("CHBDobre")->setChecked(true);
+  AnswerRight();
+  EXPECT_EQ(enabled_after_feedback, QList<bool>{false});
+}
+
+TEST_F(RunTest, UndecodableRecordingsLeaveTheTasksWorking) {
+  form_->store().Exec(form_->store().ZQD(), QStringLiteral("UPDATE sounds SET sound = 'no sound here'"));
+  Choose(1, 2);
+  int presented = 0;
+  QObject::connect(form_->Engine(), &RunEngine::TaskPresented, form_.get(), [&] {
+    ++presented;
+    EXPECT_FALSE(form_->Engine()->Sound()->IsPlaying());
+  });
+  WatchResultDialog();
+  Start();
+  ASSERT_EQ(presented, 1);
+  // No word to wait for: the task time runs at once, the replay stays off.
+  EXPECT_TRUE(form_->findChild<QTimer*>(QStringLiteral("TSek"))->isActive());
+  QTest::qWait(300);
+  EXPECT_FALSE(Get<QWidget>("SBPlay1")->isEnabled());
+  AnswerRight();
+  AnswerRight();
+  EXPECT_FALSE(form_->Running());
+  EXPECT_EQ(StoredInt("good"), 2);
+  EXPECT_TRUE(TempSounds().isEmpty());
+}
+
+TEST_F(RunTest, CloseRequestWhileTheWordIsSpokenEndsEveryWait) {
+  Choose(1, 3);
+  bool asked = false;
+  QObject::connect(form_->Engine(), &RunEngine::TaskPresented, form_.get(), [&] {
+    if (asked) return;
+    asked = true;
+    // Runs inside the engine's wait for the word.
+    QTimer::singleShot(200, form_.get(), [&] {
+      ASSERT_TRUE(form_->Engine()->Sound()->IsPlaying());
+      test::ClickInModal(QStringLiteral("TFQuestion"), QStringLiteral("SBA"));
+      WatchResultDialog();
+      EXPECT_TRUE(form_->CloseRequest());
+    });
+  });
+  Start();  // returns once the wait has ended
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(form_->Running());
+  EXPECT_FALSE(form_->Engine()->Sound()->IsPlaying());
+  EXPECT_FALSE(form_->findChild<QTimer*>(QStringLiteral("TSek"))->isActive());
+  EXPECT_EQ(shown_->correct, U("Prerušené!"));
+  EXPECT_TRUE(TempSounds().isEmpty());
+}
+
 }  // namespace
 }  // namespace mirvel
