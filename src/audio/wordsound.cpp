@@ -1,11 +1,10 @@
 #include "audio/wordsound.h"
 
-#include <QCoreApplication>
-#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <vector>
 
 #include "audio/soundchannel.h"
@@ -24,13 +23,15 @@ QString TempSoundPath(const QString& data_folder, int k) {
   return QDir(data_folder).filePath(QStringLiteral("zvuk%1.mp3").arg(k));
 }
 
-QString TempSoundName(const QString& data_folder, const QString& current, const FileDeleter& remove) {
+QString TempSoundName(const QString& data_folder, const QString& current, const FileDeleter& remove,
+                      const std::function<int(int)>& random) {
   if (!current.isEmpty()) Remove(remove, current);
   std::vector<int> free_names;
   for (int k = 1; k <= kTempSoundCount; ++k)
     if (!QFile::exists(TempSoundPath(data_folder, k))) free_names.push_back(k);
   if (free_names.empty()) return {};
-  const auto pick = QRandomGenerator::global()->bounded(static_cast<int>(free_names.size()));
+  const int count = static_cast<int>(free_names.size());
+  const int pick = random ? std::clamp(random(count), 0, count - 1) : QRandomGenerator::global()->bounded(count);
   return TempSoundPath(data_folder, free_names[static_cast<std::size_t>(pick)]);
 }
 

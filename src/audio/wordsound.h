@@ -17,10 +17,11 @@ using FileDeleter = std::function<bool(const QString& path)>;
 QString TempSoundPath(const QString& data_folder, int k);
 
 // Deletes the current recording (failure ignored) and returns a free name
-// among zvuk1.mp3 .. zvuk10.mp3, chosen at random. When all ten exist and
-// none can be deleted the result is empty: this task gets no recording.
+// among zvuk1.mp3 .. zvuk10.mp3, chosen at random (random(m) in 0 .. m-1; the
+// global generator when none is given). When all ten exist and none can be
+// deleted the result is empty: this task gets no recording.
 QString TempSoundName(const QString& data_folder, const QString& current,
-                      const FileDeleter& remove = {});
+                      const FileDeleter& remove = {}, const std::function<int(int)>& random = {});
 // Deletes all ten temporary recordings, ignoring failures.
 void DeleteTempSounds(const QString& data_folder, const FileDeleter& remove = {});
 

@@ -460,7 +460,7 @@ void RunEngine::TEmoticonTimer() {
 }
 
 QString RunEngine::TempSoundName() {
-  current_sound_ = mirvel::TempSoundName(form_->DataFolder(), current_sound_);
+  current_sound_ = mirvel::TempSoundName(form_->DataFolder(), current_sound_, {}, [this](int m) { return RandomInt(m); });
   return current_sound_;
 }
 
