@@ -26,6 +26,7 @@
 #include "app/tform1.h"
 #include "app/verticalgauge.h"
 #include "engine/exercisecatalog.h"
+#include "results/resultspage.h"
 #include "results/tfwebbrowser.h"
 #include "settings/settingspage.h"
 #include "store/sqltemplate.h"
@@ -273,6 +274,9 @@ QWidget* RunPage::BuildRunDisplay() {
   last->setAlignment(Qt::AlignCenter);
   last->setCursor(Qt::PointingHandCursor);
   last->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+  connect(last, &QLabel::linkActivated, this, [this] {
+    if (form_->resultsPage()) form_->resultsPage()->ShowLastResult(exam_->text());
+  });
   col->addWidget(last);
   col->addSpacing(8);
 

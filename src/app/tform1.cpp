@@ -162,6 +162,8 @@ void TForm1::CreateSecondaryWindows() {
   question_ = new TFQuestion(this);
   web_browser_ = new TFWebBrowser(this);
   results_dialog_ = new TFResults(this);
+  web_browser_->SetHelpIndex(program_folder_ + QStringLiteral("Pomoc/index.html"));
+  connect(results_dialog_, &TFResults::DetailRequested, results_page_, &ResultsPage::ShowStoredReport);
 }
 
 void TForm1::BuildMenuBar() {

@@ -26,7 +26,7 @@ TEST(TFWebBrowserTest, DecodesDeclaredCharsetTogglesMenuButtonAndReportsMissingP
   i.close();
 
   TFWebBrowser w;
-  auto* view = w.findChild<QTextBrowser*>(QStringLiteral("WebBrowser"));
+  auto* view = w.findChild<QTextBrowser*>(QStringLiteral("WB"));
   auto* bbm = w.findChild<QPushButton*>(QStringLiteral("BBM"));
   w.Load(index);
   EXPECT_TRUE(bbm->isHidden());
