@@ -223,9 +223,14 @@ void ResultsPage::ShowResultsPage() {
 }
 
 void ResultsPage::RefreshResults() {
+  // The grid's statement doubles the quotes of its clauses, so a set reference
+  // date is spelt without quotes: "yyyy-m-d" cast from numbers.
   const QString today =
       reference_date_.isValid()
-          ? QStringLiteral("DATE '%1'").arg(reference_date_.toString(QStringLiteral("yyyy-MM-dd")))
+          ? QStringLiteral("CAST(CAST(%1 AS VARCHAR(4)) || CAST(-%2 AS VARCHAR(3)) || CAST(-%3 AS VARCHAR(3)) AS DATE)")
+                .arg(reference_date_.year())
+                .arg(reference_date_.month())
+                .arg(reference_date_.day())
           : QStringLiteral("CURRENT_DATE");
   const QString filter = ResultsFilter(filter_->currentIndex(), finished_->isChecked(), today);
   const QString order = ResultsOrder(sort_->currentIndex(), asc_->currentIndex() == 0);
