@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QScreen>
 
 #include "app/mirvelapplication.h"
@@ -13,6 +15,11 @@ namespace mirvel {
 int RunProgram(int argc, char** argv) {
   MirvelApplication app(argc, argv);
   ApplyProgramFont(app);
+  // Qt's own dialogs (printing, file choice) speak Slovak as well.
+  QTranslator qt_texts;
+  if (qt_texts.load(QStringLiteral("qtbase_sk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    app.installTranslator(&qt_texts);
+  }
 
   SingleInstance guard;
   if (!guard.Acquire()) {
