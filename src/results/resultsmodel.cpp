@@ -57,6 +57,7 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const {
   const ResultRow& r = Row(index.row());
   switch (role) {
     case Qt::DisplayRole:
+    case Qt::ToolTipRole:  // the whole text of a cell too narrow for it
       return Field(r, index.column());
     case Qt::BackgroundRole:
       return r.interrupted.isEmpty() ? kFinishedColour : kInterruptedColour;

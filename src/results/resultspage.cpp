@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -141,6 +142,11 @@ void ResultsPage::BuildPanel() {
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setShowGrid(true);
   grid_->setWordWrap(false);
+  // The small type the row height of 18 pixels was made for.
+  QFont small = grid_->font();
+  small.setPointSize(8);
+  grid_->setFont(small);
+  grid_->horizontalHeader()->setFont(small);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   grid_->verticalHeader()->hide();
   grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -209,10 +215,18 @@ void ResultsPage::BuildPanel() {
 }
 
 void ResultsPage::SetUpGridColumns() {
+  int width = 0;
   for (int c = 0; c < ResultsModel::kColumns; ++c) {
-    grid_->setColumnWidth(c, kColumnWidths.at(static_cast<size_t>(c)));
-    grid_->setColumnHidden(c, kColumnWidths.at(static_cast<size_t>(c)) == 0);
+    const int w = kColumnWidths.at(static_cast<size_t>(c));
+    grid_->setColumnWidth(c, w);
+    grid_->setColumnHidden(c, w == 0);
+    width += w;
   }
+  // The grid just holds its columns and the scroll bar, with no empty strip at the right.
+  grid_->setFixedWidth(width + grid_->verticalScrollBar()->sizeHint().width() + 2 * grid_->frameWidth());
+  auto* panel = static_cast<QFrame*>(grid_->parentWidget());
+  const QMargins margins = panel->layout()->contentsMargins();
+  panel->setFixedWidth(grid_->width() + margins.left() + margins.right() + 2 * panel->frameWidth());
 }
 
 void ResultsPage::ShowResultsPage() {

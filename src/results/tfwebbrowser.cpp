@@ -54,6 +54,7 @@ QString HtmlForDisplay(QString html) {
       QStringLiteral("class\\s*=\\s*\"t\"|width\\s*:\\s*100%"), QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression kCentred(QStringLiteral("style\\s*=\\s*\"[^\"]*text-align\\s*:\\s*center"),
                                            QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression kBackground(QStringLiteral("background-color\\s*:\\s*(#[0-9A-Fa-f]{6})"));
   QString out;
   out.reserve(html.size() + 256);
   qsizetype from = 0;
@@ -66,7 +67,13 @@ QString HtmlForDisplay(QString html) {
     if (kFullWidth.match(attributes).hasMatch() && !attributes.contains(QStringLiteral("width="))) {
       out += QStringLiteral(" width=\"99%\" cellspacing=\"0\"");
     }
-    if (kCentred.match(attributes).hasMatch()) centred_cells = true;
+    if (kCentred.match(attributes).hasMatch()) {
+      // The records table: its rows' heights and background come from its style.
+      centred_cells = true;
+      out += QStringLiteral(" cellpadding=\"4\"");
+      const auto background = kBackground.match(attributes);
+      if (background.hasMatch()) out += QStringLiteral(" bgcolor=\"%1\"").arg(background.captured(1));
+    }
     out += QLatin1Char('>');
     from = m.capturedEnd();
   }
@@ -87,7 +94,7 @@ QString HtmlForDisplay(QString html) {
     rules += QStringLiteral(
         ".t td {text-align: center;} .t td.col_left {text-align: right;} .t td.znamka {vertical-align: middle;}");
   }
-  if (centred_cells) rules += QStringLiteral(" td {text-align: center;}");
+  if (centred_cells) rules += QStringLiteral(" td {text-align: center; border-bottom: 1px solid #C0C0C0;}");
   if (!rules.isEmpty()) {
     const qsizetype head_end = out.indexOf(QStringLiteral("</head>"), 0, Qt::CaseInsensitive);
     const QString style = QStringLiteral("<style type=\"text/css\">") + rules + QStringLiteral("</style>");
@@ -112,6 +119,7 @@ QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(QLatin1String(name));
   b->setMinimumSize(150, 36);
+  b->setAutoDefault(false);  // Enter never prints by accident
   return b;
 }
 
@@ -136,6 +144,7 @@ TFWebBrowser::TFWebBrowser(QWidget* parent) : QDialog(parent) {
   lmain_->setFont(QFont(QStringLiteral("Verdana"), 18, QFont::Bold));
   lmain_->setStyleSheet(QStringLiteral("color: #1f4e9c;"));
   bbm_ = Button(QStringLiteral("Hlavné menu Pomocníka"), "BBM", ptop_);
+  bbm_->setMinimumWidth(200);
   bbm_->hide();
   top->addWidget(lmain_, 1);
   top->addWidget(bbm_);
