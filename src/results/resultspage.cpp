@@ -269,7 +269,8 @@ void ResultsPage::SelectRow(int row) {
 }
 
 int ResultsPage::SelectedRows(int* first) const {
-  const QModelIndexList rows = grid_->selectionModel()->selectedRows();
+  // Any selected cell counts for its row, whether or not the hidden columns are selected too.
+  const QModelIndexList rows = grid_->selectionModel()->selectedIndexes();
   if (rows.isEmpty()) return 0;
   int low = rows.first().row();
   int high = low;
