@@ -154,13 +154,14 @@ TEST(TFWebBrowserTest, PrintsThroughThePrintDialog) {
     TFWebBrowser w;
     w.Load(page);
     bool asked = false;
-    test::OnModal(QStringLiteral("PrintDialog"), [&](QWidget* dialog) {
+    QPointer<QTimer> watcher = test::OnModal(QStringLiteral("PrintDialog"), [&](QWidget* dialog) {
       asked = true;
       // Where the system dialog prints to a file, the file's name is typed in.
       if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) file->setText(pdf);
       QMetaObject::invokeMethod(dialog, c.accept ? "accept" : "reject");
     });
     w.findChild<QPushButton*>(QStringLiteral("sBitBtn2"))->click();
+    delete watcher;  // a dialog that never opened leaves no watcher behind
     EXPECT_TRUE(asked);
     QFile f(pdf);
     EXPECT_EQ(f.open(QIODevice::ReadOnly) && f.read(4) == "%PDF", c.printed) << c.accept;
