@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QSignalSpy>
-
 #include <memory>
 
 #include "app/tform1.h"
@@ -32,7 +31,8 @@ struct Fixture {
     for (int i = 0; i < kRuns; ++i) {
       run.date = QDateTime(QDate(2026, 1, 1), QTime(8, 0)).addSecs(i * 60);
       run.exam = QStringLiteral("Cvičenie %1").arg(i % 18);
-      run.duration = QStringLiteral("00:%1:%2").arg(i % 60, 2, 10, QLatin1Char('0')).arg(i % 59, 2, 10, QLatin1Char('0'));
+      run.duration =
+          QStringLiteral("00:%1:%2").arg(i % 60, 2, 10, QLatin1Char('0')).arg(i % 59, 2, 10, QLatin1Char('0'));
       run.task_count = 5 + i % 10;
       run.success = i % 101;
       run.mark = QString::number(1 + i % 5);

@@ -8,8 +8,7 @@ const QColor ResultsCellDelegate::kSelectionColour = QColor(0xFF, 0xFF, 0x00);
 
 ResultsCellDelegate::ResultsCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
-void ResultsCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                const QModelIndex& index) const {
+void ResultsCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   const QRect r = option.rect;
   painter->save();
   if (option.state & QStyle::State_Selected) {
@@ -26,8 +25,8 @@ void ResultsCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
   painter->setPen(Qt::black);
   painter->setFont(option.font);
   const QRect text_rect = r.adjusted(2, 2, -2, 0);
-  const QString text = option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
-                                                     text_rect.width());
+  const QString text =
+      option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, text_rect.width());
   painter->drawText(text_rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
   painter->restore();
 }

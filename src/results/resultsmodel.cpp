@@ -6,23 +6,34 @@ namespace mirvel {
 namespace {
 
 const std::array<QString, ResultsModel::kColumns> kHeaders = {
-    QStringLiteral("Dátum"),         QStringLiteral("Trvanie [h:min:s]"), QStringLiteral("Používateľ"),
-    QStringLiteral("Skupina"),       QStringLiteral("Cvičenie"),          QStringLiteral("Úloh celkovo"),
-    QStringLiteral("Úspešnosť %"),   QStringLiteral("Známka"),            QStringLiteral("Prerušené"),
-    QStringLiteral("ID")};
+    QStringLiteral("Dátum"),       QStringLiteral("Trvanie [h:min:s]"),
+    QStringLiteral("Používateľ"),  QStringLiteral("Skupina"),
+    QStringLiteral("Cvičenie"),    QStringLiteral("Úloh celkovo"),
+    QStringLiteral("Úspešnosť %"), QStringLiteral("Známka"),
+    QStringLiteral("Prerušené"),   QStringLiteral("ID")};
 
 const QString& Field(const ResultRow& r, int column) {
   switch (column) {
-    case 0: return r.date;
-    case 1: return r.duration;
-    case 2: return r.user;
-    case 3: return r.group;
-    case 4: return r.exam;
-    case 5: return r.tasks;
-    case 6: return r.success;
-    case 7: return r.mark;
-    case 8: return r.interrupted;
-    default: return r.id;
+    case 0:
+      return r.date;
+    case 1:
+      return r.duration;
+    case 2:
+      return r.user;
+    case 3:
+      return r.group;
+    case 4:
+      return r.exam;
+    case 5:
+      return r.tasks;
+    case 6:
+      return r.success;
+    case 7:
+      return r.mark;
+    case 8:
+      return r.interrupted;
+    default:
+      return r.id;
   }
 }
 

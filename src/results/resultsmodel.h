@@ -2,7 +2,6 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
-
 #include <vector>
 
 #include "store/resultstore.h"

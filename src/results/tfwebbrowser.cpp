@@ -50,8 +50,8 @@ QString HtmlForDisplay(QString html) {
   // Full-width tables: 99 %, so the one-pixel border pushes out no horizontal scroll bar.
   static const QRegularExpression kTable(QStringLiteral("<table\\b([^>]*)>"),
                                          QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression kFullWidth(
-      QStringLiteral("class\\s*=\\s*\"t\"|width\\s*:\\s*100%"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression kFullWidth(QStringLiteral("class\\s*=\\s*\"t\"|width\\s*:\\s*100%"),
+                                             QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression kCentred(QStringLiteral("style\\s*=\\s*\"[^\"]*text-align\\s*:\\s*center"),
                                            QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression kBackground(QStringLiteral("background-color\\s*:\\s*(#[0-9A-Fa-f]{6})"));

@@ -8,7 +8,6 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolButton>
-
 #include <vector>
 
 #include "app/findcontrol.h"
@@ -82,8 +81,8 @@ TEST_F(HelpTest, MenuButtonShowsOnTopicPagesAndLeadsBackToTheIndex) {
     const char* page;
     bool menu_button;
   };
-  const Expected expected[] = {{"Pomoc/index.html", false}, {"Pomoc/cvicenia/cvicenie5.html", true},
-                               {"Pomoc/index.html", false}};
+  const Expected expected[] = {
+      {"Pomoc/index.html", false}, {"Pomoc/cvicenia/cvicenie5.html", true}, {"Pomoc/index.html", false}};
   for (size_t i = 0; i < steps.size(); ++i) {
     EXPECT_EQ(steps[i].caption, U("Pomocník programu Mirvel")) << i;
     EXPECT_TRUE(steps[i].top_panel) << i;

@@ -17,7 +17,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
-
 #include <functional>
 #include <set>
 #include <vector>
@@ -147,12 +146,12 @@ TEST_F(ResultsPageTest, PeriodFiltersCountFromMidnightAndTheCalendarMonth) {
   page()->SetReferenceDate(kToday);
   TestRun r;
   const std::vector<std::pair<QDateTime, bool>> runs = {
-      {QDateTime(kToday, QTime(0, 1)), true},                   // 1: a minute after midnight
-      {QDateTime(QDate(2025, 2, 28), QTime(21, 0)), true},       // 2: the evening before
-      {QDateTime(QDate(2025, 2, 26), QTime(10, 0)), false},      // 3: within three days, interrupted
-      {QDateTime(QDate(2025, 2, 25), QTime(10, 0)), true},       // 4: within the week
-      {QDateTime(QDate(2025, 2, 20), QTime(10, 0)), true},       // 5: older than a week
-      {QDateTime(QDate(2024, 3, 5), QTime(10, 0)), true}};       // 6: March of the year before
+      {QDateTime(kToday, QTime(0, 1)), true},                // 1: a minute after midnight
+      {QDateTime(QDate(2025, 2, 28), QTime(21, 0)), true},   // 2: the evening before
+      {QDateTime(QDate(2025, 2, 26), QTime(10, 0)), false},  // 3: within three days, interrupted
+      {QDateTime(QDate(2025, 2, 25), QTime(10, 0)), true},   // 4: within the week
+      {QDateTime(QDate(2025, 2, 20), QTime(10, 0)), true},   // 5: older than a week
+      {QDateTime(QDate(2024, 3, 5), QTime(10, 0)), true}};   // 6: March of the year before
   for (const auto& [date, completed] : runs) {
     r.date = date;
     r.completed = completed;
@@ -164,9 +163,9 @@ TEST_F(ResultsPageTest, PeriodFiltersCountFromMidnightAndTheCalendarMonth) {
     bool finished_only;
     std::set<int> ids;
   };
-  const std::vector<Case> cases = {
-      {0, false, {1, 2, 3, 4, 5, 6}}, {1, false, {1}},       {2, false, {1, 2, 3}},       {3, false, {1, 2, 3, 4}},
-      {4, false, {1}},                {3, true, {1, 2, 4}},  {0, true, {1, 2, 4, 5, 6}}};
+  const std::vector<Case> cases = {{0, false, {1, 2, 3, 4, 5, 6}}, {1, false, {1}}, {2, false, {1, 2, 3}},
+                                   {3, false, {1, 2, 3, 4}},       {4, false, {1}}, {3, true, {1, 2, 4}},
+                                   {0, true, {1, 2, 4, 5, 6}}};
   auto* filter = Get<QComboBox>("CBFilter");
   auto* finished = Get<QCheckBox>("CHBFinished");
   for (const Case& c : cases) {
@@ -191,9 +190,9 @@ TEST_F(ResultsPageTest, WeekFilterCountsFromTheDatabaseDate) {
 
 TEST_F(ResultsPageTest, SortsByUserAndByDuration) {
   // Stored in an order that neither sort gives.
-  const std::vector<std::pair<QString, QString>> runs = {
-      {U("Zuzana"), QStringLiteral("00:10:00")}, {U("Adam"), QStringLiteral("00:09:59")},
-      {U("Peter"), QStringLiteral("01:00:00")}};
+  const std::vector<std::pair<QString, QString>> runs = {{U("Zuzana"), QStringLiteral("00:10:00")},
+                                                         {U("Adam"), QStringLiteral("00:09:59")},
+                                                         {U("Peter"), QStringLiteral("01:00:00")}};
   TestRun r;
   for (const auto& [name, duration] : runs) {
     r.user_id = AddUser(name);
@@ -227,10 +226,9 @@ TEST_F(ResultsPageTest, DeletesTheSelectedRowsAfterAsking) {
     const char* count;
     std::set<int> remaining;
   };
-  const std::vector<Case> cases = {
-      {1, 3, "SBA", "Chcete naozaj vymazať vyznačené výsledky?", "2/2", {1, 5}},
-      {2, 2, "SBA", "Chcete naozaj vymazať vyznačený výsledok?", "4/4", {1, 2, 4, 5}},
-      {0, 1, "SBN", "Chcete naozaj vymazať vyznačené výsledky?", "5/5", {1, 2, 3, 4, 5}}};
+  const std::vector<Case> cases = {{1, 3, "SBA", "Chcete naozaj vymazať vyznačené výsledky?", "2/2", {1, 5}},
+                                   {2, 2, "SBA", "Chcete naozaj vymazať vyznačený výsledok?", "4/4", {1, 2, 4, 5}},
+                                   {0, 1, "SBN", "Chcete naozaj vymazať vyznačené výsledky?", "5/5", {1, 2, 3, 4, 5}}};
   for (const Case& c : cases) {
     ResultStore(form_->store()).DeleteAllResults();
     TestRun r;

@@ -13,7 +13,6 @@
 #include <QTextBrowser>
 #include <QTextFrame>
 #include <QTextTable>
-
 #include <vector>
 
 #include "engine/texambox.h"
