@@ -342,7 +342,6 @@ void RunEngine::StopRun(bool finished) {
     form_->SetRunning(false);
     return;
   }
-  RunPage* page = form_->runPage();
   // 1.
   tsek_->stop();
   if (clock_) clock_->Stop();
@@ -387,7 +386,6 @@ void RunEngine::StopRun(bool finished) {
   if (edu_) edu_->setFocus();
   if (last_) last_->show();
   form_->CentreExercisePanels();
-  Q_UNUSED(page);
   Q_EMIT RunEnded(finished);
   // 11.
   if (!teaching_mode_ && form_->settingsPage()->ResultsDisplay() <= 1) ShowResultDialog(finished, result_id, duration);
