@@ -19,7 +19,6 @@ bool Unattended() { return !qEnvironmentVariableIsEmpty("MIRVEL_UNATTENDED"); }
 
 MirvelApplication::MirvelApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Mirvel"));
-  setApplicationDisplayName(QStringLiteral("Mirvel"));
   setApplicationVersion(QStringLiteral("1.0"));
 }
 

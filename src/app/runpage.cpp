@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
@@ -19,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 #include "app/checklistbox.h"
 #include "app/elapsedclock.h"
@@ -35,7 +37,9 @@ namespace mirvel {
 namespace {
 
 constexpr int kLimitDesignMaximum = 20;
-constexpr int kResultsWidth = 190;
+// 1024 - 2 x 4 margin - 6 spacing - 160 leaves the 850 pixels of an
+// exercise panel beside the run display at the window's minimum size.
+constexpr int kResultsWidth = 160;
 constexpr int kButtonPanelWidth = 140;
 const char kPageColour[] = "#E7F1FE";
 
@@ -135,7 +139,7 @@ void RunPage::BuildSheets() {
     main->setFixedSize(kPanelWidth, s.height);
     Fill(main, QColor(QLatin1String(kPageColour)));
     pc2_->addWidget(sheet);
-    if (s.k == 1) sheet->installEventFilter(this);
+    back->installEventFilter(this);
   }
 }
 
@@ -171,6 +175,13 @@ QWidget* RunPage::BuildCover() {
   edu_->setCurrentIndex(0);
   edu_->setFont(QFont(QStringLiteral("Tahoma"), 12));
   edu_->setMinimumWidth(220);
+  edu_->setAccessibleName(U("Režim cvičenia"));
+
+  edu_fixed_ = new QLabel(U("vyučujúci režim"), cover);
+  edu_fixed_->setObjectName(QStringLiteral("LEduFixed"));
+  edu_fixed_->setFont(QFont(QStringLiteral("Tahoma"), 12, QFont::Bold));
+  edu_fixed_->setToolTip(U("Toto cvičenie sa vždy precvičuje vo vyučujúcom režime."));
+  edu_fixed_->hide();
 
   count_ = new QLabel(cover);
   count_->setObjectName(QStringLiteral("LCount"));
@@ -199,6 +210,7 @@ QWidget* RunPage::BuildCover() {
   mode_row->addWidget(exam_picture_);
   mode_row->addSpacing(12);
   mode_row->addWidget(edu_, 0, Qt::AlignVCenter);
+  mode_row->addWidget(edu_fixed_, 0, Qt::AlignVCenter);
   mode_row->addStretch(1);
 
   col->addStretch(2);
@@ -232,7 +244,13 @@ QWidget* RunPage::BuildButtonPanel() {
   start_stop_->setFont(QFont(QStringLiteral("Tahoma"), 14, QFont::Bold));
   start_stop_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   start_stop_->setAutoRaise(true);
-  start_stop_->setStyleSheet(QStringLiteral("QToolButton { color: white; }"));
+  // White on the green or red panel in every state; hover and focus darken it.
+  start_stop_->setStyleSheet(QStringLiteral(
+      "QToolButton { color: white; background: transparent; border: 3px solid transparent; border-radius: 6px; }"
+      "QToolButton:hover { background: rgba(0, 0, 0, 70); }"
+      "QToolButton:pressed { background: rgba(0, 0, 0, 120); }"
+      "QToolButton:focus { border-color: #FFD200; }"));
+  start_stop_->installEventFilter(this);
   fill->addWidget(start_stop_);
 
   // Over the button while no task matches (and while the result dialog is open).
@@ -363,10 +381,20 @@ void RunPage::PlaceResultsCover() {
 
 bool RunPage::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type t = event->type();
+  // Enter on the focused "Spustiť" starts the run (a tool button knows only Space).
+  if (watched == start_stop_ && t == QEvent::KeyPress && !form_->Running()) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      start_stop_->click();
+      return true;
+    }
+  }
   if (watched == results_ && (t == QEvent::Resize || t == QEvent::Show || t == QEvent::LayoutRequest)) {
     PlaceResultsCover();
-  } else if (t == QEvent::Resize && watched->objectName() == QLatin1String("TS11")) {
-    form_->CentreExercisePanels();
+  } else if ((t == QEvent::Resize || t == QEvent::Show) &&
+             watched->objectName().startsWith(QLatin1String("PBack"))) {
+    // A sheet gets its size when it is first shown; its panel follows.
+    form_->CentreExercisePanel(FindControl<QWidget>(watched, QStringLiteral("PMain") + watched->objectName().mid(5)));
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -397,7 +425,9 @@ void RunPage::ChooseExercise(const TExam& exam) {
   form_->ShowPage(this);
   pc2_->show();
   edu_->setFocus();
-  // 10.
+  // 10. The spin edit still has the previous exercise's maximum: lifted
+  // first, so the stored count is not cut; the count below sets the new one.
+  limit_->setMaximum(std::numeric_limits<int>::max());
   if (form_->settingsPage()) form_->settingsPage()->LoadExerciseLimits(exam.ExamNo);
   // 11.
   UpdateTaskCounts();
@@ -412,6 +442,8 @@ void RunPage::ChooseExercise(const TExam& exam) {
 }
 
 bool RunPage::TeachingModeChosen() const { return edu_->currentIndex() == 1; }
+
+bool RunPage::TeachingModeRuns() const { return TeachingModeChosen() || form_->CurrentExam() == 17; }
 
 void RunPage::SetUserLabel(const QString& name) { user_->setText(name); }
 
@@ -503,8 +535,12 @@ void RunPage::CBEduChange() {
 }
 
 void RunPage::UpdateModeDisplay() {
-  const bool teaching = TeachingModeChosen();
-  mode_->setText(edu_->currentText());
+  const bool teaching = TeachingModeRuns();
+  // Exercise 17 always runs in teaching mode: the cover says so instead of offering a choice.
+  const bool fixed = form_->CurrentExam() == 17;
+  edu_->setVisible(!fixed);
+  edu_fixed_->setVisible(fixed);
+  mode_->setText(teaching ? edu_->itemText(1) : edu_->itemText(0));
   const QString picture = form_->ProgramFolder() + (teaching ? QStringLiteral("Emotikony/b2.png") : QStringLiteral("Emotikony/b1.png"));
   if (!form_->ProgramFolder().isEmpty() && QFile::exists(picture)) {
     exam_picture_->setPixmap(

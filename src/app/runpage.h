@@ -80,6 +80,8 @@ class RunPage final : public QWidget {
   // LMode and IExam show the chosen mode.
   void UpdateModeDisplay();
   bool TeachingModeChosen() const;
+  // The mode a run would have: the chosen one, or teaching for exercise 17.
+  bool TeachingModeRuns() const;
 
   TForm1* form_;
   FilterBuilder build_task_filter_;
@@ -90,6 +92,7 @@ class RunPage final : public QWidget {
   QLabel* info_ = nullptr;
   QLabel* info_plus_ = nullptr;
   QComboBox* edu_ = nullptr;
+  QLabel* edu_fixed_ = nullptr;  // LEduFixed: the mode of exercise 17, which has no choice
   QLabel* count_ = nullptr;
   QLabel* count2_ = nullptr;
   QLabel* exam_picture_ = nullptr;

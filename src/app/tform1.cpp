@@ -57,12 +57,14 @@ QToolButton* MenuButton(QWidget* parent, const char* name, const QString& captio
   return b;
 }
 
-QToolButton* MenuSeparator(QWidget* parent) {
-  auto* b = new QToolButton(parent);
-  b->setEnabled(false);
-  b->setFixedSize(3, kMenuButtonHeight);
-  b->setStyleSheet(QStringLiteral("QToolButton { border: none; border-left: 1px solid #a0a0a0; }"));
-  return b;
+// A thin line between groups of menu buttons: drawn only, never focused.
+QFrame* MenuSeparator(QWidget* parent) {
+  auto* line = new QFrame(parent);
+  line->setFrameShape(QFrame::VLine);
+  line->setFrameShadow(QFrame::Sunken);
+  line->setFixedSize(3, kMenuButtonHeight);
+  line->setFocusPolicy(Qt::NoFocus);
+  return line;
 }
 
 // Centres a panel in a page of the given size, with truncating division.
@@ -100,6 +102,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), store_(std::make_unique<S
   pc_->addWidget(results_page_);
   settings_page_ = new SettingsPage(this, pc_);
   pc_->addWidget(settings_page_);
+  for (QWidget* page : {static_cast<QWidget*>(results_page_), static_cast<QWidget*>(settings_page_)})
+    page->installEventFilter(this);
   engine_ = new RunEngine(this);
   engine_->Register(new LetterPage(this, engine_, Control<QWidget>(QStringLiteral("PMain1"))));
   engine_->Attach();
@@ -304,8 +308,11 @@ QWidget* TForm1::BuildAboutPage() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  // The pages get their size from the layout after the window's own resize.
-  if (event->type() == QEvent::Resize && watched == about_page_) CentrePanels();
+  // The pages get their size from the layout after the window's own resize,
+  // and a page shown for the first time gets its size only then.
+  if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) &&
+      (watched == about_page_ || watched == results_page_ || watched == settings_page_))
+    CentrePanels();
   if (event->type() == QEvent::MouseButtonPress) {
     auto* e = static_cast<QMouseEvent*>(event);
     if (watched == web_icon_ && (e->modifiers() & Qt::ControlModifier)) {
@@ -325,9 +332,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-bool TForm1::AskQuestion(const QString& title, const QString& text, bool info_only) {
+bool TForm1::AskQuestion(const QString& title, const QString& text, bool info_only, bool focus_no) {
   if (!question_ || question_->isVisible()) return false;
-  return question_->Ask(title, text, info_only);
+  return question_->Ask(title, text, info_only, focus_no);
 }
 
 QString TForm1::AskText(const QString& title, const QString& prompt, int max_length) {
@@ -415,7 +422,9 @@ void TForm1::SBMenuLoginClick() {
   run_page_->ResetRunDisplay();
   current_exam_ = 0;
   settings_page_->LoadUserSettings();
-  pc_->setCurrentWidget(remembered);
+  // No exercise is chosen now: the About page stands in for the run page
+  // until one is, so no start button waits for a run that cannot start.
+  ShowPage(remembered == run_page_ ? about_page_ : remembered);
   menu_bar_->show();
 }
 
@@ -431,7 +440,8 @@ bool TForm1::CloseRequest() {
   // 4.
   if (running_) {
     if (AskQuestion(QStringLiteral("OTÁZKA"),
-                    QStringLiteral("Chcete prerušiť aktuálne cvičenie a ukončiť prácu s programom?"), false)) {
+                    QStringLiteral("Chcete prerušiť aktuálne cvičenie a ukončiť prácu s programom?"), false,
+                    true)) {
       closing_ = true;
       engine_->SBStartStop1Click();
     } else {
@@ -462,10 +472,12 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::CentrePanels() {
-  const QSize page = about_page_->size();
-  CentreIn(about_panel_, page);
-  CentreIn(Control<QWidget>(QStringLiteral("PResults")), page);
-  CentreIn(Control<QWidget>(QStringLiteral("PSettings")), page);
+  // Each panel in its own page: a page that was never shown has no size of
+  // its own yet and is centred again when it is shown.
+  for (QWidget* panel : {about_panel_, Control<QWidget>(QStringLiteral("PResults")),
+                         Control<QWidget>(QStringLiteral("PSettings"))}) {
+    if (panel && panel->parentWidget()) CentreIn(panel, panel->parentWidget()->size());
+  }
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -478,14 +490,24 @@ void TForm1::CentreExercisePanels() {
   auto* bar = Control<QWidget>(QStringLiteral("PBTime"));
   auto* button_panel = Control<QWidget>(QStringLiteral("PButton"));
   if (bar && button_panel) bar->setFixedWidth(std::max(0, button_panel->x() - 20));
-  auto* sheet = Control<QWidget>(QStringLiteral("TS11"));
-  if (!sheet) return;
-  const QSize area = sheet->contentsRect().size();
-  for (int k : {1, 3, 4, 5, 6, 7, 8}) {
-    auto* panel = Control<QWidget>(QStringLiteral("PMain%1").arg(k));
-    if (!panel) continue;
-    CentreIn(panel, area);
-    if (menu_bar_->isHidden()) panel->move(panel->x(), panel->y() + menu_bar_->height() / 2);
+  for (int k : {1, 3, 4, 5, 6, 7, 8}) CentreExercisePanel(Control<QWidget>(QStringLiteral("PMain%1").arg(k)));
+}
+
+void TForm1::CentreExercisePanel(QWidget* panel) {
+  if (!panel || !panel->parentWidget()) return;
+  // The panel's own background sheet: sheets not shown yet have no size and
+  // are centred again when they are shown.
+  const QSize area = panel->parentWidget()->size();
+  CentreIn(panel, area);
+  if (menu_bar_->isHidden()) {
+    // Lower by half the hidden menu bar, but never below the sheet's edge.
+    const int lowest = std::max(panel->y(), area.height() - panel->height());
+    panel->move(panel->x(), std::min(panel->y() + menu_bar_->height() / 2, lowest));
+  }
+  // The cover shows its texts in the part of a tall panel that is on screen.
+  if (auto* cover = Control<QWidget>(QStringLiteral("PKrytka")); cover && cover->parentWidget() == panel) {
+    const QRect visible = QRect(QPoint(0, 0), area).translated(-panel->pos()).intersected(panel->rect());
+    cover->setGeometry(visible.isEmpty() ? panel->rect() : visible);
   }
 }
 

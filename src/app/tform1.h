@@ -49,7 +49,8 @@ class TForm1 final : public QMainWindow {
   Store& store() { return *store_; }
   const QString& ProgramFolder() const { return program_folder_; }
   const QString& DataFolder() const { return data_folder_; }
-  bool AskQuestion(const QString& title, const QString& text, bool info_only);
+  // focus_no: the question's "yes" destroys data, so "&Nie" holds the focus.
+  bool AskQuestion(const QString& title, const QString& text, bool info_only, bool focus_no = false);
   QString AskText(const QString& title, const QString& prompt, int max_length);
   template <typename T = QObject>
   T* Control(const QString& name) const { return FindControl<T>(this, name); }
@@ -86,6 +87,8 @@ class TForm1 final : public QMainWindow {
 
   // Shell operations.
   void CentreExercisePanels();
+  // One exercise panel PMain + k in its sheet (and the cover over it).
+  void CentreExercisePanel(QWidget* panel);
   void ApplyCurrentUser();
   void SubMenuBClick(QAction* entry);
   void SBMenuLoginClick();

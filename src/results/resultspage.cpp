@@ -307,7 +307,7 @@ void ResultsPage::SBDelItemClick() {
   }
   const QString question = selected == 1 ? QStringLiteral("Chcete naozaj vymazať vyznačený výsledok?")
                                          : QStringLiteral("Chcete naozaj vymazať vyznačené výsledky?");
-  if (!form_->AskQuestion(kWarning, question, false)) return;
+  if (!form_->AskQuestion(kWarning, question, false, true)) return;
   ResultStore results(form_->store());
   for (int row = first; row < first + selected; ++row) results.DeleteResult(model_->Row(row).id);
   model_->RemoveRowRange(first, selected);
@@ -321,7 +321,8 @@ void ResultsPage::SBDelAllClick() {
     form_->AskQuestion(kInformation, kEmptyTable, true);
     return;
   }
-  if (!form_->AskQuestion(kWarning, QStringLiteral("Chcete naozaj vymazať ÚPLNE VŠETKY výsledky?!"), false)) return;
+  if (!form_->AskQuestion(kWarning, QStringLiteral("Chcete naozaj vymazať ÚPLNE VŠETKY výsledky?!"), false, true))
+    return;
   ResultStore(form_->store()).DeleteAllResults();
   model_->SetRows({});
   UpdateExamCount();

@@ -1,18 +1,27 @@
 #include "results/tfresults.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+
+#include "users/dragbar.h"
 
 namespace mirvel {
 
-TFResults::TFResults(QWidget* parent) : QDialog(parent) {
+TFResults::TFResults(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("TFResults"));
+  setWindowTitle(QStringLiteral("VÝSLEDKY CVIČENIA"));
+  setAccessibleName(windowTitle());
   setFixedSize(527, 408);
+  setStyleSheet(QStringLiteral("QDialog#TFResults { border: 1px solid #404040; }"));
   auto* bar = new QLabel(QStringLiteral("VÝSLEDKY CVIČENIA"), this);
   bar->setObjectName(QStringLiteral("LCaption"));
   bar->setGeometry(0, 0, 527, 28);
   bar->setAlignment(Qt::AlignCenter);
   bar->setStyleSheet(QStringLiteral("QLabel{color:white;font-weight:bold;background:#0080C0;}"));
+  bar->setCursor(Qt::SizeAllCursor);
+  new DragBar(bar);
   luser_ = AddRow(QStringLiteral("POUŽÍVATEĽ"), QStringLiteral("LUser"), 50);
   lexam_ = AddRow(QStringLiteral("CVIČENIE"), QStringLiteral("LExam"), 90);
   ltime_ = AddRow(QStringLiteral("TRVANIE"), QStringLiteral("LTime"), 130);
@@ -49,7 +58,15 @@ QLabel* TFResults::AddRow(const QString& caption, const QString& name, int y) {
   auto* value = new QLabel(this);
   value->setObjectName(name);
   value->setGeometry(180, y, 327, 30);
+  value->setProperty("caption", caption);
   return value;
+}
+
+void TFResults::showEvent(QShowEvent* event) {
+  // Centred on the screen, whatever the main window's place.
+  QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  if (screen) move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  QDialog::showEvent(event);
 }
 
 void TFResults::Fill(const RunSummary& summary) {
@@ -63,6 +80,9 @@ void TFResults::Fill(const RunSummary& summary) {
   lcorrect_->setStyleSheet(summary.completed ? QStringLiteral("QLabel{color:#008000;}")
                                              : QStringLiteral("QLabel{color:#FF0000;}"));
   result_id_ = summary.result_id;
+  // A screen reader reads each value with its row caption.
+  for (QLabel* value : {luser_, lexam_, ltime_, lgcount_, lmark_})
+    value->setAccessibleName(value->property("caption").toString() + QStringLiteral(": ") + value->text());
 }
 
 }  // namespace mirvel

@@ -29,6 +29,9 @@ class TFResults final : public QDialog {
   void Fill(const RunSummary& summary);
   int ResultId() const { return result_id_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  Q_SIGNALS:
   // SBDetail: the stored report of the run with this id is to be shown.
   void DetailRequested(const QString& id);

@@ -21,10 +21,12 @@ TFEdit::TFEdit(QWidget* parent)
   ui_->EText->installEventFilter(this);
   ui_->SEClass->installEventFilter(this);
   connect(ui_->SBA, &QPushButton::clicked, this, &QDialog::accept);
-  connect(ui_->SBN, &QPushButton::clicked, this, [this] {
-    ui_->EText->clear();
-    reject();
-  });
+  connect(ui_->SBN, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFEdit::reject() {
+  ui_->EText->clear();
+  QDialog::reject();
 }
 
 TFEdit::~TFEdit() = default;

@@ -31,6 +31,10 @@ class TFEdit final : public QDialog {
   QSpinBox* SEClass() const;
   Ui::TFEdit* ui() const { return ui_.get(); }
 
+  // Every way of closing but "&OK" (the cancel button, Escape, the window's
+  // close) empties the field, so the caller adds or changes nothing.
+  void reject() override;
+
  protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

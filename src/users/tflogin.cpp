@@ -223,7 +223,7 @@ void TFLogin::SBDelClick() {
   if (!form_->AskQuestion(QStringLiteral("OTÁZKA"),
                           QStringLiteral("Chcete naozaj vymazať používateľa s menom ") + name +
                               QStringLiteral(" aj so všetkými jeho nastaveniami a výsledkami?"),
-                          false))
+                          false, true))
     return;
   form_->store().DeleteUser(name);
   DeleteSelectedGridRows();

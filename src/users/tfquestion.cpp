@@ -32,7 +32,8 @@ QColor TFQuestion::TitleColour(const QString& title) {
   return QColor(0, 0, 0);
 }
 
-bool TFQuestion::Ask(const QString& title, const QString& text, bool info_only) {
+bool TFQuestion::Ask(const QString& title, const QString& text, bool info_only, bool focus_no) {
+  focus_no_ = focus_no && !info_only;
   setWindowTitle(QLocale().toUpper(title));
   ui_->LText->setText(text);
   ui_->SBOK->setVisible(info_only);
@@ -51,7 +52,13 @@ void TFQuestion::showEvent(QShowEvent* event) {
   ui_->Label1->setText(windowTitle());
   ui_->Label1->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; font-weight: bold; }")
                                  .arg(TitleColour(windowTitle()).name()));
-  (ui_->SBOK->isVisible() ? ui_->SBOK : ui_->SBA)->setFocus();
+  QPushButton* focused = ui_->SBOK->isVisible() ? ui_->SBOK : focus_no_ ? ui_->SBN : ui_->SBA;
+  focused->setDefault(true);
+  for (QPushButton* b : {ui_->SBA, ui_->SBN, ui_->SBOK})
+    if (b != focused) b->setDefault(false);
+  focused->setFocus();
+  setAccessibleName(windowTitle());
+  setAccessibleDescription(ui_->LText->text());
   QDialog::showEvent(event);
 }
 

@@ -20,7 +20,9 @@ class TFQuestion final : public QDialog {
 
   // Shows the dialog modally; true only when "Án&o" was chosen. With
   // info_only only "&Ok" is offered. The caption is the title in upper case.
-  bool Ask(const QString& title, const QString& text, bool info_only);
+  // With focus_no "&Nie" holds the focus (questions whose "yes" destroys
+  // data), so that Enter or Space never confirm them by accident.
+  bool Ask(const QString& title, const QString& text, bool info_only, bool focus_no = false);
 
   // Title bar colour for a message kind (black, red #FF0000 or navy #000080).
   static QColor TitleColour(const QString& title);
@@ -33,6 +35,7 @@ class TFQuestion final : public QDialog {
  private:
   std::unique_ptr<Ui::TFQuestion> ui_;
   bool answer_ = false;
+  bool focus_no_ = false;
 };
 
 }  // namespace mirvel

@@ -1,6 +1,23 @@
 #pragma once
 
+#include <QList>
+
+class QAbstractButton;
+class QWidget;
+
 namespace mirvel {
+
+// The controls a page answers with, for the keyboard and for screen readers.
+// Answer buttons come in page order: the digits 1 to 9 press them by
+// position, a typed letter presses the one whose caption it spells, and the
+// arrow keys move the focus among them and OK. Any button may be absent.
+struct AnswerControls {
+  QList<QAbstractButton*> answers;
+  QAbstractButton* ok = nullptr;          // Enter ("OK" or "Ďalej")
+  QAbstractButton* erase_last = nullptr;  // Backspace
+  QAbstractButton* erase_all = nullptr;   // Delete
+  QAbstractButton* replay = nullptr;      // F5 or R
+};
 
 // What the run engine asks of an exercise page. The engine knows nothing of
 // the exercises' content; the pages know nothing of counting, timing or
@@ -20,6 +37,16 @@ class ExercisePage {
   // True when the answer in its current state is right; may disable the
   // page's answer controls, so that no answer is given twice.
   virtual bool CheckAnswer(int exam) = 0;
+
+  // The answer controls of the task on screen; asked each time a task waits
+  // for its answer, so hidden and disabled buttons may be listed.
+  virtual AnswerControls Answers(int exam) const = 0;
+  // Controls that every run starts with hidden, whatever the exercise; the
+  // page shows what its exercise needs in PreparePage.
+  virtual QList<QWidget*> HiddenAtStart() const { return {}; }
+  // "Vypočuť znova" buttons: disabled at the start of a run and enabled
+  // whenever a word's recording has played to its end.
+  virtual QList<QWidget*> ReplayButtons() const { return {}; }
 };
 
 }  // namespace mirvel

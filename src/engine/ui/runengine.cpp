@@ -25,6 +25,7 @@
 #include "engine/settingssummary.h"
 #include "engine/taskfilter.h"
 #include "engine/texambox.h"
+#include "engine/ui/answerkeys.h"
 #include "engine/ui/exercisepage.h"
 #include "exercises/texthelpers.h"
 #include "results/tfresults.h"
@@ -37,12 +38,6 @@ namespace {
 
 constexpr int kSecondInterval = 1000;
 constexpr int kEmoticonInterval = 2000;
-const char* const kReplayButtons[] = {"SBPlay1", "SBPlay4", "SBPlay5", "SBPlay6", "SBPlay14", "SBPlay18"};
-// Panels of the later exercise pages that every run starts with hidden.
-const char* const kHiddenAtStart[] = {"PVariants10", "PTTT12", "PTenTa11", "PSlovD13", "PAux13",
-                                      "Panel14",     "Panel15", "LZadanie15", "LZadanie16", "Panel14Aux",
-                                      "I14",         "I17",     "Panel16",  "Panel17",   "SBHelp17",
-                                      "TB17",        "SBRead17", "SRP1",    "SRP2"};
 const QColor kIdleColour(0x2E, 0x9E, 0x3E);
 const QColor kRunningColour(0xC8, 0x28, 0x28);
 
@@ -75,6 +70,9 @@ RunEngine::RunEngine(TForm1* form) : QObject(form), form_(form), random_(QRandom
   temoticon_->setObjectName(QStringLiteral("TEmoticon"));
   temoticon_->setInterval(kEmoticonInterval);
   connect(temoticon_, &QTimer::timeout, this, &RunEngine::TEmoticonTimer);
+  keys_ = new AnswerKeys(form, [this] {
+    if (form_->Running()) SBStartStop1Click();
+  });
 }
 
 RunEngine::~RunEngine() = default;
@@ -121,7 +119,8 @@ void RunEngine::SBStartStop1Click() {
     return;
   }
   if (form_->Closing() ||
-      form_->AskQuestion(QStringLiteral("OTÁZKA"), QStringLiteral("Chcete prerušiť aktuálne cvičenie?"), false)) {
+      form_->AskQuestion(QStringLiteral("OTÁZKA"), QStringLiteral("Chcete prerušiť aktuálne cvičenie?"), false,
+                         true)) {
     if (form_->Running()) StopRun(false);
   }
 }
@@ -143,6 +142,9 @@ int RunEngine::Limit() const {
 
 void RunEngine::SetButtonRunning(bool running) {
   if (start_stop_) {
+    // During a run the keyboard belongs to the exercise page; Escape stops.
+    start_stop_->setFocusPolicy(running ? Qt::NoFocus : Qt::TabFocus);
+    if (running) start_stop_->clearFocus();
     start_stop_->setText(running ? QStringLiteral("Zastaviť") : QStringLiteral("Spustiť"));
     start_stop_->setIcon(start_stop_->style()->standardIcon(running ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
   }
@@ -213,9 +215,8 @@ void RunEngine::PreparePage() {
   const QColor background = form_->settingsPage()->SchemeColour(0);
   for (const char* name : {"RE5", "RE6"}) Fill(form_->Control<QWidget>(QLatin1String(name)), background);
   // 3.
-  for (const char* name : kHiddenAtStart)
-    if (auto* w = form_->Control<QWidget>(QLatin1String(name))) w->hide();
-  if (auto* w = form_->Control<QWidget>(QStringLiteral("Panel6Aux"))) w->show();
+  for (ExercisePage* page : pages_)
+    for (QWidget* w : page->HiddenAtStart()) w->hide();
   // 4.
   const int exam = form_->CurrentExam();
   if (ExercisePage* page = PageFor(exam)) page->PreparePage(exam);
@@ -258,6 +259,7 @@ void RunEngine::NextTask(int outcome) {
   }
   // 7.
   if (!still_running()) return;
+  if (ExercisePage* page = PageFor(exam)) keys_->Activate(page->Answers(exam));
   // 8.
   int maximum = run_->EntryCount();
   int position = run_->CurrentIndex();
@@ -288,6 +290,7 @@ void RunEngine::NextTask(int outcome) {
 bool RunEngine::JudgeAnswer() {
   // 1.
   tsek_->stop();
+  keys_->Deactivate();
   if (!run_) return false;
   const int exam = run_->Exam();
   // 2.
@@ -344,6 +347,7 @@ void RunEngine::StopRun(bool finished) {
   }
   // 1.
   tsek_->stop();
+  keys_->Deactivate();
   if (clock_) clock_->Stop();
   // 2.
   run_->SetFinished(finished);
@@ -470,13 +474,13 @@ void RunEngine::PlayWordSound(const QString& path) {
 void RunEngine::OnPlaybackFinished(const QString& path, bool is_temp_sound) {
   Q_UNUSED(path);
   if (!is_temp_sound) return;
-  for (const char* name : kReplayButtons)
-    if (auto* b = form_->Control<QWidget>(QLatin1String(name))) b->setEnabled(true);
+  for (ExercisePage* page : pages_)
+    for (QWidget* b : page->ReplayButtons()) b->setEnabled(true);
 }
 
 void RunEngine::DisableReplayButtons() {
-  for (const char* name : kReplayButtons)
-    if (auto* b = form_->Control<QWidget>(QLatin1String(name))) b->setEnabled(false);
+  for (ExercisePage* page : pages_)
+    for (QWidget* b : page->ReplayButtons()) b->setEnabled(false);
 }
 
 void RunEngine::DeleteTempSounds() { mirvel::DeleteTempSounds(form_->DataFolder()); }

@@ -17,6 +17,7 @@ class QWidget;
 
 namespace mirvel {
 
+class AnswerKeys;
 class ElapsedClock;
 class ExercisePage;
 class SoundChannel;
@@ -91,6 +92,7 @@ class RunEngine final : public QObject {
   // The result number of the last stored run (0 when none was stored).
   int LastStoredId() const { return last_stored_id_; }
   SoundChannel* Sound() const { return sound_; }
+  AnswerKeys* Keys() const { return keys_; }
   QRandomGenerator& Random() { return random_; }
   // Random(m): uniform in 0 .. m-1.
   int RandomInt(int m) { return m > 0 ? static_cast<int>(random_.bounded(m)) : 0; }
@@ -128,6 +130,7 @@ class RunEngine final : public QObject {
   QString current_sound_;
   QRandomGenerator random_;
   SoundChannel* sound_ = nullptr;
+  AnswerKeys* keys_ = nullptr;
 
   QTimer* tsek_ = nullptr;
   QTimer* tpause_ = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/ui/runengine.h"
 #include "exercises/letterunits.h"
 #include "exercises/texthelpers.h"
+#include "exercises/ui/pagekit.h"
 #include "store/tasks.h"
 
 namespace mirvel {
@@ -24,33 +25,18 @@ constexpr int kControlWidth = 839;
 constexpr int kEraseWidth = 150;
 constexpr int kPageWidth = 848;
 
-QToolButton* SpeedButton(QWidget* parent, const QString& name, const QString& caption, int w, int h) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(name);
-  b->setText(caption);
-  b->setFixedSize(w, h);
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
-}
+using pagekit::PixelFont;
+using pagekit::SpeedButton;
 
 }  // namespace
 
 LetterPage::LetterPage(TForm1* form, RunEngine* engine, QWidget* panel)
     : QObject(panel), form_(form), engine_(engine), panel_(panel) {
-  info_ = new QLabel(panel);
-  info_->setObjectName(QStringLiteral("LInfo1"));
-  QFont info_font(QStringLiteral("Tahoma"));
-  info_font.setPixelSize(37);
-  info_->setFont(info_font);
-  info_->setAlignment(Qt::AlignCenter);
-  info_->setStyleSheet(QStringLiteral("color: #1f4e9c;"));
-  info_->setGeometry(0, 24, panel->width(), 56);
+  info_ = pagekit::InstructionLabel(panel, QStringLiteral("LInfo1"), 24, 56);
 
   task_ = new QLabel(QStringLiteral("_"), panel);
   task_->setObjectName(QStringLiteral("LZadanie1"));
-  QFont task_font(QStringLiteral("Times New Roman"));
-  task_font.setPixelSize(64);
-  task_->setFont(task_font);
+  task_->setFont(PixelFont(QStringLiteral("Times New Roman"), 64));
   task_->setAlignment(Qt::AlignCenter);
   QPalette grey = task_->palette();
   grey.setColor(QPalette::WindowText, QColor(0x60, 0x60, 0x60));
@@ -60,30 +46,27 @@ LetterPage::LetterPage(TForm1* form, RunEngine* engine, QWidget* panel)
   control_ = new QFrame(panel);
   control_->setObjectName(QStringLiteral("PControl1"));
   control_->setGeometry(5, 250, kControlWidth, 100);
-  QFont letter_font(QStringLiteral("Tahoma"));
-  letter_font.setPixelSize(29);
-  letter_font.setBold(true);
+  const QFont letter_font = PixelFont(QStringLiteral("Tahoma"), 29, true);
   for (int k = 0; k < 10; ++k) {
-    letters_[k] = SpeedButton(control_, QStringLiteral("SB%1").arg(k + 1), QString(), kLetterWidth, kLetterHeight);
-    letters_[k]->setFont(letter_font);
+    letters_[k] =
+        SpeedButton(control_, QStringLiteral("SB%1").arg(k + 1), QString(), kLetterWidth, kLetterHeight, letter_font);
     QToolButton* b = letters_[k];
     connect(b, &QToolButton::clicked, this, [this, b] { SB1Click(b); });
   }
-  ok_ = SpeedButton(control_, QStringLiteral("SBOK1"), QStringLiteral("OK"), kLetterWidth, kLetterHeight);
-  ok_->setFont(letter_font);
+  ok_ = SpeedButton(control_, QStringLiteral("SBOK1"), QStringLiteral("OK"), kLetterWidth, kLetterHeight, letter_font);
   ok_->setEnabled(false);
   connect(ok_, &QToolButton::clicked, engine_, &RunEngine::SBOK1Click);
 
   buttons_ = new QFrame(panel);
   buttons_->setObjectName(QStringLiteral("PButtons1"));
   buttons_->setGeometry(0, 380, 3 * kEraseWidth, 63);
-  QFont button_font(QStringLiteral("Tahoma"));
-  button_font.setPixelSize(14);
-  play_ = SpeedButton(buttons_, QStringLiteral("SBPlay1"), QStringLiteral("Vypočuť znova"), kEraseWidth, 63);
-  erase_letter_ =
-      SpeedButton(buttons_, QStringLiteral("SBErase1L"), QStringLiteral("Vymazať písmeno"), kEraseWidth, 63);
-  erase_word_ = SpeedButton(buttons_, QStringLiteral("SBErase1"), QStringLiteral("Vymazať slovo"), kEraseWidth, 63);
-  for (QToolButton* b : {play_, erase_letter_, erase_word_}) b->setFont(button_font);
+  const QFont button_font = PixelFont(QStringLiteral("Tahoma"), 14);
+  play_ = SpeedButton(buttons_, QStringLiteral("SBPlay1"), QStringLiteral("Vypočuť znova"), kEraseWidth, 63,
+                      button_font);
+  erase_letter_ = SpeedButton(buttons_, QStringLiteral("SBErase1L"), QStringLiteral("Vymazať písmeno"), kEraseWidth,
+                              63, button_font);
+  erase_word_ = SpeedButton(buttons_, QStringLiteral("SBErase1"), QStringLiteral("Vymazať slovo"), kEraseWidth, 63,
+                            button_font);
   play_->setEnabled(false);
   connect(play_, &QToolButton::clicked, this, &LetterPage::SBPlay1Click);
   connect(erase_letter_, &QToolButton::clicked, this, &LetterPage::SBErase1LClick);
@@ -98,11 +81,17 @@ bool LetterPage::Checked(const char* name) const {
   return box && box->isChecked();
 }
 
-void LetterPage::SetCaptionColour(QToolButton* button, const QColor& colour) {
-  QPalette p = button->palette();
-  p.setColor(QPalette::ButtonText, colour);
-  button->setPalette(p);
+AnswerControls LetterPage::Answers(int exam) const {
+  AnswerControls c;
+  for (QToolButton* b : letters_) c.answers << b;
+  c.ok = ok_;
+  c.erase_last = erase_letter_;
+  c.erase_all = exam == 2 ? erase_word_ : nullptr;
+  c.replay = play_;
+  return c;
 }
+
+QList<QWidget*> LetterPage::ReplayButtons() const { return {play_}; }
 
 void LetterPage::PreparePage(int exam) {
   exam_ = exam;
@@ -146,7 +135,7 @@ void LetterPage::EnableLetters(bool on) {
 
 void LetterPage::ResetLetters() {
   for (QToolButton* b : letters_) {
-    SetCaptionColour(b, Qt::black);
+    pagekit::SetCaptionColour(b, Qt::black);
     b->setEnabled(true);
   }
 }
@@ -248,7 +237,7 @@ void LetterPage::SB1Click(QToolButton* button) {
   if (!Teaching()) {
     task_->setText(FillFirstGap(t, c));
   } else if (c != ExpectedUnit(solution_, t, exam_ == 2)) {
-    SetCaptionColour(button, Qt::red);
+    pagekit::SetCaptionColour(button, Qt::red, true);
     button->setEnabled(false);
     return;
   } else {

@@ -27,6 +27,8 @@ class LetterPage final : public QObject, public ExercisePage {
   void PreparePage(int exam) override;
   void PresentTask(int exam) override;
   bool CheckAnswer(int exam) override;
+  AnswerControls Answers(int exam) const override;
+  QList<QWidget*> ReplayButtons() const override;
 
   // Handlers of the page's buttons.
   void SB1Click(QToolButton* button);
@@ -47,7 +49,6 @@ class LetterPage final : public QObject, public ExercisePage {
   void AfterLetter();
   bool Teaching() const;
   bool Checked(const char* name) const;
-  void SetCaptionColour(QToolButton* button, const QColor& colour);
 
   TForm1* form_;
   RunEngine* engine_;

@@ -246,7 +246,8 @@ TEST_F(RunTest, TeachingModeCorrectsWrongLettersAndStoresNothing) {
     EXPECT_EQ(wrong->palette().color(QPalette::ButtonText), QColor(Qt::red));
     EXPECT_FALSE(Get<QWidget>("SBOK1")->isEnabled());
     FillRight();
-    EXPECT_EQ(wrong->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_EQ(wrong->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_NE(wrong->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(Qt::black));
     EXPECT_TRUE(Get<QWidget>("SBOK1")->isEnabled());
     Get<QToolButton>("SBOK1")->click();
   }
