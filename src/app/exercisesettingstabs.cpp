@@ -1,6 +1,7 @@
 #include "app/exercisesettingstabs.h"
 
 #include <QCheckBox>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -48,9 +49,12 @@ ExerciseSettingsTabs::ExerciseSettingsTabs(QWidget* parent) : QTabWidget(parent)
   BuildTabs6To10();
   BuildTabs11To13();
   BuildTabs14To18();
+  for (QWidget* tab : pages_) {
+    for (QWidget* box : tab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (qobject_cast<QAbstractSpinBox*>(box) || qobject_cast<QComboBox*>(box)) NameByLabel(tab, box);
+  }
   setFixedHeight(kTabHeight + tabBar()->sizeHint().height());
-  for (int i = 1; i < count(); ++i) setTabVisible(i, false);
-  setCurrentIndex(0);
+  ShowPages({});
   ApplyVisibilityRules();
 }
 
@@ -62,6 +66,8 @@ T* ExerciseSettingsTabs::Get(const char* name) const {
 QWidget* ExerciseSettingsTabs::AddTab(const char* name, const QString& caption) {
   auto* tab = new QWidget(this);
   tab->setObjectName(QLatin1String(name));
+  tab->setProperty("tabCaption", caption);
+  pages_ << tab;
   addTab(tab, caption);
   return tab;
 }
@@ -72,6 +78,19 @@ QLabel* ExerciseSettingsTabs::AddLabel(QWidget* tab, const char* name, const QSt
   label->move(x, y + kLabelOffset);
   label->adjustSize();
   return label;
+}
+
+// A screen reader names a box by the label in front of it on its row (or,
+// when none is there, the label after it): that label becomes its buddy.
+void ExerciseSettingsTabs::NameByLabel(QWidget* tab, QWidget* box) {
+  QLabel* before = nullptr;
+  QLabel* after = nullptr;
+  for (QLabel* label : tab->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (label->y() != box->y() + kLabelOffset) continue;
+    if (label->x() < box->x() && (!before || label->x() > before->x())) before = label;
+    if (label->x() > box->x() && (!after || label->x() < after->x())) after = label;
+  }
+  if (QLabel* label = before ? before : after) label->setBuddy(box);
 }
 
 QComboBox* ExerciseSettingsTabs::AddCombo(QWidget* tab, const char* name, const QStringList& items, int current,
@@ -295,15 +314,22 @@ void ExerciseSettingsTabs::BuildTabs14To18() {
 
 QList<CheckListBox*> ExerciseSettingsTabs::CheckLists() const { return lists_; }
 
-void ExerciseSettingsTabs::ShowTabsFor(int exam_no) {
-  for (int i = 1; i < count(); ++i) setTabVisible(i, false);
+// The tabs of other exercises are taken out of the tab bar, not merely hidden,
+// so that a screen reader does not offer them; their pages keep their parent
+// and their controls.
+void ExerciseSettingsTabs::ShowPages(const QList<QWidget*>& shown) {
+  while (count() > 1) removeTab(1);
+  for (QWidget* page : shown) addTab(page, page->property("tabCaption").toString());
   setCurrentIndex(0);
+}
+
+void ExerciseSettingsTabs::ShowTabsFor(int exam_no) {
+  QList<QWidget*> shown;
   if (exam_no != 9) {
-    if (auto* own = FindControl<QWidget>(this, QStringLiteral("TSSet%1").arg(exam_no))) {
-      setTabVisible(indexOf(own), true);
-    }
+    if (auto* own = FindControl<QWidget>(this, QStringLiteral("TSSet%1").arg(exam_no))) shown << own;
   }
-  if (exam_no == 12) setTabVisible(indexOf(Get<QWidget>("TSSet12plus")), true);
+  if (exam_no == 12) shown << Get<QWidget>("TSSet12plus");
+  ShowPages(shown);
 }
 
 void ExerciseSettingsTabs::SetTimerControlsVisible(bool visible) {

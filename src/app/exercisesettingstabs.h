@@ -36,6 +36,8 @@ class ExerciseSettingsTabs final : public QTabWidget {
   // Shows the common tab (made current) and the exercise's own tabs only;
   // exercise 9 has no tab of its own, exercise 12 has two.
   void ShowTabsFor(int exam_no);
+  // Every settings page, shown or not, in the order they were built.
+  const QList<QWidget*>& Pages() const { return pages_; }
   // CHBTimer, SETaskTime and LSek.
   void SetTimerControlsVisible(bool visible);
 
@@ -58,8 +60,10 @@ class ExerciseSettingsTabs final : public QTabWidget {
   void CountsMayChange();
 
  private:
+  void ShowPages(const QList<QWidget*>& shown);
   QWidget* AddTab(const char* name, const QString& caption);
   QLabel* AddLabel(QWidget* tab, const char* name, const QString& text, int x, int y);
+  static void NameByLabel(QWidget* tab, QWidget* box);
   QComboBox* AddCombo(QWidget* tab, const char* name, const QStringList& items, int current, int x, int y,
                       int width, bool counts);
   QSpinBox* AddSpin(QWidget* tab, const char* name, int min, int max, int value, int x, int y, bool counts);
@@ -78,6 +82,7 @@ class ExerciseSettingsTabs final : public QTabWidget {
   T* Get(const char* name) const;
 
   QList<CheckListBox*> lists_;
+  QList<QWidget*> pages_;
 };
 
 // The state of every named settings control below root (normally PCSet):

@@ -343,6 +343,7 @@ QWidget* RunPage::BuildRunDisplay() {
   success_->setRange(0, 100);
   success_->setValue(0);
   success_->setFormat(QStringLiteral("%p%"));
+  success_->setAccessibleName(QStringLiteral("Úspešnosť"));
   success_->setFixedSize(48, 110);
   mark_ = Value(panel, "LMark", QStringLiteral("-"));
   mark_->setAlignment(Qt::AlignCenter);

@@ -134,6 +134,7 @@ void ResultsPage::BuildPanel() {
   model_ = new ResultsModel(this);
   grid_ = new QTableView(panel);
   grid_->setObjectName(QStringLiteral("SG"));
+  grid_->setAccessibleName(QStringLiteral("Výsledky cvičení"));
   grid_->setModel(model_);
   grid_->setItemDelegate(new ResultsCellDelegate(grid_));
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -67,6 +67,8 @@ void TFResults::showEvent(QShowEvent* event) {
   QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
   if (screen) move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   QDialog::showEvent(event);
+  // Enter right after a run closes the result; the details are a Tab away.
+  if (auto* ok = findChild<QPushButton*>(QStringLiteral("SBOK"))) ok->setFocus(Qt::OtherFocusReason);
 }
 
 void TFResults::Fill(const RunSummary& summary) {

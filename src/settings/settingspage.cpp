@@ -1,5 +1,6 @@
 #include "settings/settingspage.h"
 
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/exercisesettingstabs.h"
 #include "app/tform1.h"
 #include "settings/colorscheme.h"
 
@@ -271,6 +273,7 @@ void SettingsPage::BuildPanel() {
     if (m < 1 || m > 4) continue;
     auto* se = new QSpinBox(panel_);
     se->setObjectName(QStringLiteral("SE%1").arg(m));
+    se->setAccessibleName(QStringLiteral("Známka %1: %2 … %").arg(QString::fromUtf8(marks[m]), QString::fromUtf8(ranges[m])));
     se->setRange(minimum[m - 1], minimum[m - 1] + 94);  // two digits at most
     se->setValue(kDefaultThresholds[m - 1]);
     // Typed digits take effect when the edit is finished, so an intermediate
@@ -291,6 +294,7 @@ void SettingsPage::BuildPanel() {
     sound_checks_[s]->setObjectName(QLatin1String(kSoundChecks[s]));
     right->addWidget(sound_checks_[s], 9 + 2 * s, 0, 1, 5);
     sound_edits_[s] = AddSoundEdit(kSoundEdits[s]);
+    sound_edits_[s]->setAccessibleName(QStringLiteral("Súbor zvuku: ") + sound_checks_[s]->text().remove(QLatin1Char('&')));
     right->addWidget(sound_edits_[s], 10 + 2 * s, 0, 1, 4);
     right->addWidget(ChildNamed<QToolButton>(panel_, QStringLiteral("SB") + QLatin1String(kSoundEdits[s])), 10 + 2 * s,
                      4);
@@ -522,7 +526,9 @@ QList<QWidget*> SettingsPage::ExerciseSettingControls() const {
   auto* pcset = form_->Control<QWidget>(QStringLiteral("PCSet"));
   if (!pcset) return out;
   QList<QWidget*> tabs;
-  if (auto* tab_widget = qobject_cast<QTabWidget*>(pcset)) {
+  if (auto* exercise_tabs = qobject_cast<ExerciseSettingsTabs*>(pcset)) {
+    tabs = exercise_tabs->Pages();
+  } else if (auto* tab_widget = qobject_cast<QTabWidget*>(pcset)) {
     for (int i = 0; i < tab_widget->count(); ++i) tabs << tab_widget->widget(i);
   } else if (auto* stack = qobject_cast<QStackedWidget*>(pcset)) {
     for (int i = 0; i < stack->count(); ++i) tabs << stack->widget(i);

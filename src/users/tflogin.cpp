@@ -83,6 +83,7 @@ TFLogin::TFLogin(TForm1* form) : QDialog(form, Qt::Dialog | Qt::FramelessWindowH
   middle->setSpacing(10);
   grid_ = new QTableWidget(0, 2, this);
   grid_->setObjectName(QStringLiteral("SGLogin"));
+  grid_->setAccessibleName(QStringLiteral("Používatelia"));
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -109,11 +110,12 @@ TFLogin::TFLogin(TForm1* form) : QDialog(form, Qt::Dialog | Qt::FramelessWindowH
     auto* b = new QPushButton(caption, this);
     b->setObjectName(QLatin1String(name));
     b->setMinimumHeight(34);
-    b->setAutoDefault(false);
+    b->setAutoDefault(true);
     buttons->addWidget(b);
     return b;
   };
   QPushButton* login = button("SBLogin", QStringLiteral("&Prihlásiť používateľa"));
+  login->setDefault(true);  // Enter in the list of pupils logs the chosen one in
   QPushButton* edit = button("SBEdit", QStringLiteral("&Zmeniť ročník"));
   QPushButton* add = button("SBAdd", QStringLiteral("Pridať &nového"));
   QPushButton* del = button("SBDel", QStringLiteral("&Odstrániť"));
@@ -139,6 +141,7 @@ TFLogin::TFLogin(TForm1* form) : QDialog(form, Qt::Dialog | Qt::FramelessWindowH
 void TFLogin::showEvent(QShowEvent* event) {
   if (QScreen* screen = QApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
   QDialog::showEvent(event);
+  grid_->setFocus(Qt::OtherFocusReason);  // the arrow keys choose the pupil at once
 }
 
 int TFLogin::AppendRow(const QString& name, int school_year) {

@@ -74,7 +74,7 @@ class RunPageTest : public ::testing::Test {
     auto* tabs = Get<QTabWidget>("PCSet");
     std::set<QString> out;
     for (int i = 0; i < tabs->count(); ++i)
-      if (tabs->isTabVisible(i)) out.insert(tabs->widget(i)->objectName());
+      out.insert(tabs->widget(i)->objectName());
     return out;
   }
 
@@ -148,9 +148,10 @@ TEST_F(RunPageTest, ChoosingAnExerciseShowsItsSheetTitlesAndTabs) {
     auto* tabs = Get<QTabWidget>("PCSet");
     EXPECT_EQ(tabs->currentWidget()->objectName(), QStringLiteral("TSSet"));
   }
+  Choose(12);
   auto* tabs = Get<QTabWidget>("PCSet");
   EXPECT_EQ(tabs->tabText(tabs->indexOf(Get("TSSet"))), U("Počet úloh a časovač"));
-  EXPECT_EQ(tabs->tabText(tabs->indexOf(Get("TSSet6"))), U("Nastavenia cvičenia"));
+  EXPECT_EQ(tabs->tabText(tabs->indexOf(Get("TSSet12"))), U("Nastavenia cvičenia"));
   EXPECT_EQ(tabs->tabText(tabs->indexOf(Get("TSSet12plus"))), U("Ďalšie nastavenia"));
 }
 

@@ -233,7 +233,7 @@ void RunEngine::NextTask(int outcome) {
   // 2.
   if (outcome >= 0) {
     if (exam != 3) run_->RecordOutcome(outcome);
-    if (mark_) mark_->setText(run_->MarkText());
+    SetMark(run_->MarkText());
     if (success_) success_->setValue(RoundHalfEven(run_->SuccessValue()));
     GiveFeedback(outcome);
     pause_pending_ = true;
@@ -274,7 +274,10 @@ void RunEngine::NextTask(int outcome) {
     gcount_->setRange(0, std::max(1, maximum));
     gcount_->setValue(std::clamp(position, 0, std::max(1, maximum)));
   }
-  if (gcount_label_) gcount_label_->setText(QStringLiteral("%1/%2").arg(position).arg(maximum));
+  if (gcount_label_) {
+    gcount_label_->setText(QStringLiteral("%1/%2").arg(position).arg(maximum));
+    gcount_label_->setAccessibleName(QStringLiteral("úloha %1 z %2").arg(position).arg(maximum));
+  }
   Q_EMIT TaskPresented();
   // 9.
   run_->StartTaskClock();
@@ -428,18 +431,28 @@ void RunEngine::ShowScoring(bool on) {
     if (auto* w = form_->runPage()->findChild<QWidget*>(QLatin1String(name))) w->setVisible(on);
   }
   if (success_) success_->setValue(0);
-  if (mark_) mark_->setText(QStringLiteral("-"));
+  SetMark(QStringLiteral("-"));
 }
 
-void RunEngine::ShowPicture(const QString& path) {
+void RunEngine::SetMark(const QString& mark) {
+  if (!mark_) return;
+  mark_->setText(mark);
+  mark_->setAccessibleName(QStringLiteral("Známka: ") + mark);
+}
+
+void RunEngine::ShowPicture(const QString& path, const QString& meaning) {
   if (!emoticon_ || form_->ProgramFolder().isEmpty() || !QFile::exists(path)) return;
   emoticon_->setPixmap(QPixmap(path).scaled(emoticon_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  emoticon_->setAccessibleName(meaning);
   emoticon_->show();
 }
 
 void RunEngine::GiveFeedback(int outcome) {
   // 1. and 2.
-  ShowPicture(form_->ProgramFolder() + QStringLiteral("Emotikony/smile%1.png").arg(outcome));
+  ShowPicture(form_->ProgramFolder() + QStringLiteral("Emotikony/smile%1.png").arg(outcome),
+              outcome == kOutcomeGood   ? QStringLiteral("dobre")
+              : outcome == kOutcomeLate ? QStringLiteral("neskoro")
+                                        : QStringLiteral("zle"));
   temoticon_->start();
   // 3.
   if (sound_->IsPlaying()) sound_->Stop(true);
@@ -458,7 +471,7 @@ void RunEngine::GiveFeedback(int outcome) {
 
 void RunEngine::TEmoticonTimer() {
   temoticon_->stop();
-  ShowPicture(form_->settingsPage()->NeutralPicture());
+  ShowPicture(form_->settingsPage()->NeutralPicture(), QStringLiteral("čakám na odpoveď"));
 }
 
 QString RunEngine::TempSoundName() {

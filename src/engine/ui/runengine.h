@@ -109,7 +109,8 @@ class RunEngine final : public QObject {
   void TPauseTimer();
   void TEmoticonTimer();
   void OnPlaybackFinished(const QString& path, bool is_temp_sound);
-  void ShowPicture(const QString& path);
+  void ShowPicture(const QString& path, const QString& meaning);
+  void SetMark(const QString& mark);
   void ShowResultDialog(bool finished, int result_id, const QString& duration);
   void SetButtonRunning(bool running);
   bool TimerOn() const;

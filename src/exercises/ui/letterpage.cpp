@@ -50,6 +50,7 @@ LetterPage::LetterPage(TForm1* form, RunEngine* engine, QWidget* panel)
   for (int k = 0; k < 10; ++k) {
     letters_[k] =
         SpeedButton(control_, QStringLiteral("SB%1").arg(k + 1), QString(), kLetterWidth, kLetterHeight, letter_font);
+    pagekit::SetAnswerCaption(letters_[k], QString());
     QToolButton* b = letters_[k];
     connect(b, &QToolButton::clicked, this, [this, b] { SB1Click(b); });
   }
@@ -180,7 +181,7 @@ void LetterPage::PresentLetter() {
   task_->setText(presented_);
   run->SetPresented(presented_);
   // 9.
-  for (int k = 0; k < 10; ++k) letters_[k]->setText(slots.at(k));
+  for (int k = 0; k < 10; ++k) pagekit::SetAnswerCaption(letters_[k], slots.at(k));
   EnableLetters(true);
   erase_letter_->setEnabled(!Teaching());
   // 10.
@@ -211,7 +212,7 @@ void LetterPage::PresentWord() {
   erase_word_->setProperty("tag", units);
   task_->setText(GapsText(units));
   // 8.
-  for (int k = 0; k < 10; ++k) letters_[k]->setText(slots.at(k));
+  for (int k = 0; k < 10; ++k) pagekit::SetAnswerCaption(letters_[k], slots.at(k));
   run->SetSolution(w);
   EnableLetters(true);
   erase_word_->setEnabled(!Teaching());

@@ -45,3 +45,12 @@ void SetCaptionColour(QAbstractButton* button, const QColor& colour, bool also_d
 }
 
 }  // namespace mirvel::pagekit
+
+namespace mirvel::pagekit {
+
+void SetAnswerCaption(QAbstractButton* button, const QString& caption) {
+  button->setText(caption);
+  button->setAccessibleName(caption.isEmpty() ? QStringLiteral("prázdne tlačidlo") : QString());
+}
+
+}  // namespace mirvel::pagekit

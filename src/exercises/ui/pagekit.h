@@ -30,4 +30,8 @@ QLabel* InstructionLabel(QWidget* parent, const QString& name, int top, int heig
 // the colour is a mark the pupil must see on it (a wrong letter in red).
 void SetCaptionColour(QAbstractButton* button, const QColor& colour, bool also_disabled = false);
 
+// Shows a caption on an answer button; a screen reader reads a button with
+// no caption (an unused place) as an empty one.
+void SetAnswerCaption(QAbstractButton* button, const QString& caption);
+
 }  // namespace mirvel::pagekit

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <functional>
+
+#include "app/tform1.h"
+#include "results/resultspage.h"
+#include "results/tfresults.h"
+#include "settings/settingspage.h"
+#include "users/mainwindowfixture.h"
+#include "users/tflogin.h"
+
+namespace mirvel {
+namespace {
+
+bool Interactive(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::SpinBox:
+    case QAccessible::EditableText:
+    case QAccessible::Slider:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+    case QAccessible::PageTab:
+    case QAccessible::Link:
+    case QAccessible::MenuItem:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The visible interactive controls under root that a screen reader cannot
+// name, each as "objectName (role)".
+QStringList Unnamed(QObject* root) {
+  QStringList out;
+  std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* iface, int depth) {
+    if (!iface || depth > 40) return;
+    for (int i = 0; i < iface->childCount(); ++i) {
+      QAccessibleInterface* child = iface->child(i);
+      if (!child || child->state().invisible) continue;
+      if (Interactive(child->role()) && child->text(QAccessible::Name).trimmed().isEmpty()) {
+        const QObject* o = child->object();
+        out << QStringLiteral("%1 (role %2)").arg(o ? o->objectName() + QLatin1Char(':') + QLatin1String(o->metaObject()->className()) : QStringLiteral("?")).arg(int(child->role()));
+      }
+      // Table cells and list rows carry their own texts; their containers are what must be named.
+      if (child->role() != QAccessible::Table && child->role() != QAccessible::List) walk(child, depth + 1);
+    }
+  };
+  walk(QAccessible::queryAccessibleInterface(root), 0);
+  return out;
+}
+
+class AccessibilityTest : public test::MainWindowTest {};
+
+TEST_F(AccessibilityTest, EveryVisibleControlOfEveryScreenHasAName) {
+  struct Screen {
+    const char* name;
+    std::function<QWidget*()> show;
+  };
+  const std::vector<Screen> screens = {
+      {"about page", [this] { Get<QAbstractButton>("SBAbout")->click(); return form_.get(); }},
+      {"exercise 1", [this] { FindControl<QAction>(form_->PMRun1(), QStringLiteral("SubMenu1"))->trigger(); return form_.get(); }},
+      {"exercise 2", [this] { FindControl<QAction>(form_->PMRun1(), QStringLiteral("SubMenu2"))->trigger(); return form_.get(); }},
+      {"results page", [this] { Get<QAbstractButton>("SBResults")->click(); return form_.get(); }},
+      {"exercise menu", [this] { return static_cast<QWidget*>(form_->PMRun1()); }},
+      {"login window", [this] { form_->FLogin()->show(); return static_cast<QWidget*>(form_->FLogin()); }},
+      {"result dialog", [this] { form_->FResults()->show(); return static_cast<QWidget*>(form_->FResults()); }},
+  };
+  for (const Screen& screen : screens) {
+    QWidget* root = screen.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Unnamed(root).join(u'\n').toStdString(), "") << screen.name;
+    if (root != form_.get()) root->hide();
+  }
+  Get<QAbstractButton>("SBSettings")->click();
+  auto* tabs = form_->findChild<QTabWidget*>();
+  ASSERT_NE(tabs, nullptr);
+  for (int i = 0; i < tabs->count(); ++i) {
+    tabs->setCurrentIndex(i);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Unnamed(form_.get()).join(u'\n').toStdString(), "") << "settings tab " << tabs->tabText(i).toStdString();
+  }
+}
+
+// The drop-down menus of the exercises are in the tree with their entries.
+TEST_F(AccessibilityTest, ExerciseMenuShowsItsEntriesWithTheirStates) {
+  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(form_->PMRun1());
+  ASSERT_NE(menu, nullptr);
+  QStringList names;
+  for (int i = 0; i < menu->childCount(); ++i) names << menu->child(i)->text(QAccessible::Name);
+  EXPECT_TRUE(names.contains(QStringLiteral("Sluchové cvičenia"))) << names.join(u'|').toStdString();
+  QMenu* hearing = form_->PMRun1()->findChild<QMenu*>(QStringLiteral("MainMenuC"));
+  ASSERT_NE(hearing, nullptr);
+  QAccessibleInterface* sub = QAccessible::queryAccessibleInterface(hearing);
+  bool found = false;
+  for (int i = 0; i < sub->childCount(); ++i) {
+    if (sub->child(i)->text(QAccessible::Name) == QStringLiteral("Dopĺňanie jedného písmena")) {
+      found = true;
+      QAction* entry = FindControl<QAction>(form_->PMRun1(), QStringLiteral("SubMenu1"));
+      EXPECT_EQ(sub->child(i)->state().disabled, !entry->isEnabled());
+    }
+  }
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace mirvel
+
+namespace mirvel {
+namespace {
+
+// The run page shows only the settings tabs of the chosen exercise; the
+// others must not claim to be on screen.
+TEST_F(AccessibilityTest, HiddenSettingsTabsAreNotOnScreenForAScreenReader) {
+  FindControl<QAction>(form_->PMRun1(), QStringLiteral("SubMenu1"))->trigger();
+  QCoreApplication::processEvents();
+  auto* tabs = form_->Control<QTabWidget>(QStringLiteral("PCSet"));
+  ASSERT_NE(tabs, nullptr);
+  QStringList shown, claimed;
+  for (int i = 0; i < tabs->count(); ++i)
+    if (tabs->isTabVisible(i)) shown << tabs->tabText(i);
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs->tabBar());
+  ASSERT_NE(bar, nullptr);
+  for (int i = 0; i < bar->childCount(); ++i) {
+    QAccessibleInterface* tab = bar->child(i);
+    if (tab->role() == QAccessible::PageTab && !tab->state().invisible) claimed << tab->text(QAccessible::Name);
+  }
+  EXPECT_EQ(claimed, shown);
+}
+
+}  // namespace
+}  // namespace mirvel
