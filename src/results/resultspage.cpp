@@ -22,8 +22,8 @@
 #include "engine/texambox.h"
 #include "results/resultscelldelegate.h"
 #include "results/resultsmodel.h"
-#include "results/resultsquery.h"
 #include "results/tfwebbrowser.h"
+#include "store/resultspager.h"
 #include "store/resultstore.h"
 
 namespace mirvel {
@@ -230,6 +230,7 @@ void ResultsPage::SetUpGridColumns() {
 
 void ResultsPage::ShowResultsPage() {
   form_->ShowPage(this);
+  ResultStore(form_->store()).MergeRunTally();
   RefreshResults();
   grid_->setFocus();
   SelectRow(model_->rowCount() - 1);
@@ -245,12 +246,18 @@ void ResultsPage::RefreshResults() {
                 .arg(reference_date_.month())
                 .arg(reference_date_.day())
           : QStringLiteral("CURRENT_DATE");
-  const QString filter = ResultsFilter(filter_->currentIndex(), finished_->isChecked(), today);
-  const QString order = ResultsOrder(sort_->currentIndex(), asc_->currentIndex() == 0);
+  ResultsView view;
+  view.period = filter_->currentIndex();
+  view.finished_only = finished_->isChecked();
+  view.sort = sort_->currentIndex();
+  view.ascending = asc_->currentIndex() == 0;
+  view.today = today;
   // The grid keeps the selected row's place, as long as there are rows enough.
   int first = 0;
   const bool had_selection = SelectedRows(&first) > 0;
-  model_->SetRows(ResultStore(form_->store()).FillResultsGrid(filter, order));
+  auto pager = std::make_unique<ResultsPager>(form_->store(), view);
+  pager->Count();
+  model_->SetSource(std::move(pager));
   UpdateExamCount();
   if (had_selection) SelectRow(std::min(first, model_->rowCount() - 1));
 }
@@ -308,11 +315,16 @@ void ResultsPage::SBDelItemClick() {
   const QString question = selected == 1 ? QStringLiteral("Chcete naozaj vymazať vyznačený výsledok?")
                                          : QStringLiteral("Chcete naozaj vymazať vyznačené výsledky?");
   if (!form_->AskQuestion(kWarning, question, false, true)) return;
+  QStringList ids;
+  for (int row = first; row < first + selected; ++row) ids << model_->Row(row).id;
   ResultStore results(form_->store());
-  for (int row = first; row < first + selected; ++row) results.DeleteResult(model_->Row(row).id);
-  model_->RemoveRowRange(first, selected);
-  UpdateExamCount();
-  // As the grid kept its selected row: the row that moved up into the gap.
+  for (const QString& id : ids) {
+    if (!id.isEmpty()) results.DeleteResult(id);
+  }
+  // The rows are read again from the database, which no longer has them;
+  // the selection goes to the row that moved up into the gap.
+  grid_->clearSelection();
+  RefreshResults();
   SelectRow(std::min(first, model_->rowCount() - 1));
 }
 
@@ -324,7 +336,7 @@ void ResultsPage::SBDelAllClick() {
   if (!form_->AskQuestion(kWarning, QStringLiteral("Chcete naozaj vymazať ÚPLNE VŠETKY výsledky?!"), false, true))
     return;
   ResultStore(form_->store()).DeleteAllResults();
-  model_->SetRows({});
+  model_->SetSource(nullptr);
   UpdateExamCount();
 }
 

@@ -7,6 +7,9 @@
 #include <QTemporaryFile>
 
 #include <atomic>
+#include <cstdio>
+
+#include "store/configschema.h"
 
 namespace mirvel {
 namespace {
@@ -145,6 +148,13 @@ bool Store::Open(const QString& data_folder, QString* reason) {
   zqs_ = std::make_unique<QSqlQuery>(settings_db_);
   zqd_->setForwardOnly(true);
   zqs_->setForwardOnly(true);
+  // A file of an older layout gets the results indexes and the run tally in
+  // place. Should that fail (another program holds the table), everything
+  // still works, only the results page reads more; the next start tries again.
+  QString upgrade_failure;
+  run_tally_ = UpgradeConfigSchema(*zqs_, &upgrade_failure);
+  if (!run_tally_)
+    std::fprintf(stderr, "Mirvel: config.fdb: %s\n", upgrade_failure.toLocal8Bit().constData());
   return true;
 }
 

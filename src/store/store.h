@@ -40,11 +40,15 @@ class Store final {
   static bool PrepareLockDirectory(const QString& data_folder, QString* reason);
 
   // Opens data.fdb, then config.fdb, in data_folder (ending with "/").
-  // Returns false with the engine's reason when either fails.
+  // Returns false with the engine's reason when either fails. A config.fdb
+  // of an older layout is brought up to date in place (UpgradeConfigSchema).
   bool Open(const QString& data_folder, QString* reason);
   // Closes config.fdb, then data.fdb, each only if it is open.
   void Close();
   bool IsOpen() const;
+  // config.fdb has the run tally and the results indexes (else the results
+  // are counted from the table itself).
+  bool HasRunTally() const { return run_tally_; }
 
   QSqlDatabase& ZCData() { return data_db_; }
   QSqlDatabase& ZCSettings() { return settings_db_; }
@@ -101,6 +105,7 @@ class Store final {
   QSqlDatabase settings_db_;
   std::unique_ptr<QSqlQuery> zqd_;
   std::unique_ptr<QSqlQuery> zqs_;
+  bool run_tally_ = false;
 };
 
 }  // namespace mirvel
