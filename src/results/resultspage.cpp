@@ -24,6 +24,7 @@
 #include "results/resultsmodel.h"
 #include "results/tfwebbrowser.h"
 #include "store/resultspager.h"
+#include "store/resultsquery.h"
 #include "store/resultstore.h"
 
 namespace mirvel {
@@ -237,15 +238,7 @@ void ResultsPage::ShowResultsPage() {
 }
 
 void ResultsPage::RefreshResults() {
-  // The grid's statement doubles the quotes of its clauses, so a set reference
-  // date is spelt without quotes: "yyyy-m-d" cast from numbers.
-  const QString today =
-      reference_date_.isValid()
-          ? QStringLiteral("CAST(CAST(%1 AS VARCHAR(4)) || CAST(-%2 AS VARCHAR(3)) || CAST(-%3 AS VARCHAR(3)) AS DATE)")
-                .arg(reference_date_.year())
-                .arg(reference_date_.month())
-                .arg(reference_date_.day())
-          : QStringLiteral("CURRENT_DATE");
+  const QString today = reference_date_.isValid() ? SqlDate(reference_date_) : QStringLiteral("CURRENT_DATE");
   ResultsView view;
   view.period = filter_->currentIndex();
   view.finished_only = finished_->isChecked();

@@ -44,6 +44,13 @@ QString ResultsTallyFilter(int period, bool finished_only, const QString& today)
   return WithFinished(filter, finished_only);
 }
 
+QString SqlDate(const QDate& date) {
+  return QStringLiteral("CAST(CAST(%1 AS VARCHAR(4)) || CAST(-%2 AS VARCHAR(3)) || CAST(-%3 AS VARCHAR(3)) AS DATE)")
+      .arg(date.year())
+      .arg(date.month())
+      .arg(date.day());
+}
+
 QString ResultsOrderColumn(int column) {
   static const std::array<const char*, 9> kColumns = {"e_date",     "duration", "name",    "egroup", "exam",
                                                       "task_count", "repeated", "success", "mark"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace mirvel {
@@ -14,6 +15,10 @@ QString ResultsFilter(int period, bool finished_only, const QString& today = QSt
 // The same selection over the run tally (e_day, past_midnight, correct): a run
 // after midnight M is a day after M, or on M's day past its midnight.
 QString ResultsTallyFilter(int period, bool finished_only, const QString& today = QStringLiteral("CURRENT_DATE"));
+
+// A date as an SQL expression without quotes (the grid's statement doubles
+// the quotes of its clauses): "yyyy-m-d" cast from numbers.
+QString SqlDate(const QDate& date);
 
 // The order clause for the index of CBSort (0 date .. 8 mark) and CBAsc.
 QString ResultsOrder(int column, bool ascending);
