@@ -380,15 +380,20 @@ void ResultsPage::ShowLastResult(const QString& exam_label) {
 void ResultsPage::ShowRecords() {
   TFWebBrowser* viewer = form_->FWebBrowser();
   if (!viewer) return;
-  QStringList records;
-  if (ResultStore(form_->store()).ListRecords(&records) == 0) {
+  const QString path = form_->DataFolder() + QStringLiteral("records.html");
+  if (WriteRecordsPage(path) == 0) {
     form_->AskQuestion(QStringLiteral("Informácia"), QStringLiteral("Tabuľka rekordov je zatiaľ prázdna."), true);
     return;
   }
-  const QString path = form_->DataFolder() + QStringLiteral("records.html");
-  WriteLines(path, RecordsLines(records));
   viewer->ShowDocument(TFWebBrowser::kRecordsCaption, path);
   QFile::remove(path);
+}
+
+int ResultsPage::WriteRecordsPage(const QString& path) {
+  QStringList records;
+  const int count = ResultStore(form_->store()).ListRecords(&records);
+  if (count > 0) WriteLines(path, RecordsLines(records));
+  return count;
 }
 
 bool ResultsPage::eventFilter(QObject* watched, QEvent* event) {
