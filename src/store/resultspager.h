@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
+#include <map>
 #include <vector>
 
 #include "store/resultstore.h"
@@ -36,12 +38,20 @@ class ResultsPager final {
   std::vector<ResultRow> Fetch(int first, int count);
 
  private:
+  // The order's key of a row read before, to start a walk next to it.
+  struct Anchor {
+    QVariant key;
+    QVariant id;
+  };
   // A run of rows read by one statement: all of the view, or one user's.
   struct Segment {
     QString where;  // the view's filter, with the user where there is one
     int rows = 0;
+    std::map<int, Anchor> anchors;  // by position in the segment
+    int empty_keys = -1;            // 1 when some run has no value to order by; -1 not asked yet
   };
-  std::vector<ResultRow> FetchSegment(const Segment& segment, int first, int count);
+  bool HasEmptyKeys(Segment& segment);
+  std::vector<ResultRow> FetchSegment(size_t index, int first, int count);
 
   Store& store_;
   ResultsView view_;

@@ -46,6 +46,9 @@ class ResultsPagerTest : public ::testing::Test {
       run.completed = i % 4 != 0;
       results_.StoreResult(QString(), users[i % 5], run);
     }
+    // Runs with no value to order by, as another program might leave them.
+    store_.Exec(store_.ZQS(), QStringLiteral("UPDATE results SET duration = NULL, mark = NULL, egroup = NULL "
+                                            "WHERE id_res IN (7, 50, 51)"));
   }
 
   // The ids the spec's single statement gives for a view, ties in id_res order.
@@ -87,6 +90,13 @@ TEST_F(ResultsPagerTest, EveryViewMatchesTheWholeStatementBlockByBlock) {
           QStringList got;
           for (int first = 0; first < pager.Total(); first += 7) got << Ids(pager.Fetch(first, 7));
           EXPECT_EQ(got, expected) << name;
+          // A scroll bar dragged about: each block read next to one read before.
+          ResultsPager dragged(store_, view);
+          dragged.Count();
+          for (const int first : {40, 47, 33, 55, 20, 62, 5, 70, 12}) {
+            if (first + 6 >= dragged.Total()) continue;
+            EXPECT_EQ(Ids(dragged.Fetch(first, 6)), expected.mid(first, 6)) << name << " from " << first;
+          }
         }
       }
     }
