@@ -48,7 +48,7 @@ class ResultsPagerTest : public ::testing::Test {
     }
     // Runs with no value to order by, as another program might leave them.
     store_.Exec(store_.ZQS(), QStringLiteral("UPDATE results SET duration = NULL, mark = NULL, egroup = NULL "
-                                            "WHERE id_res IN (7, 50, 51)"));
+                                            "WHERE id_res <= 20 OR id_res IN (50, 51)"));
   }
 
   // The ids the spec's single statement gives for a view, ties in id_res order.
