@@ -172,10 +172,25 @@ void BM_Resort(benchmark::State& state) {
   Report(state);
 }
 
-// The scroll bar dragged to the top, the middle and the end, each drawn.
-void BM_Scroll(benchmark::State& state) {
+// The scroll bar dragged from the top to the end and back in steps of 1 %
+// of its range, each step drawn: the time of one step.
+void BM_ScrollDrag(benchmark::State& state) {
   Window& w = WindowWith(static_cast<int>(state.range(0)));
   w.page().ShowResultsPage();
+  QScrollBar* bar = w.Get<QTableView>("SG")->verticalScrollBar();
+  int step = 0;
+  for (auto _ : state) {
+    const int at = ++step % 200;
+    bar->setValue(bar->maximum() * (at <= 100 ? at : 200 - at) / 100);
+    QApplication::processEvents();
+  }
+  Report(state);
+}
+
+// The scroll bar jumped to the top, the middle and the end, each drawn.
+void BM_ScrollJump(benchmark::State& state) {
+  Window& w = WindowWith(static_cast<int>(state.range(0)));
+  w.page().ShowResultsPage();  // a new reading: no row in the middle read yet
   QScrollBar* bar = w.Get<QTableView>("SG")->verticalScrollBar();
   int step = 0;
   for (auto _ : state) {
@@ -227,7 +242,8 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_OpenResultsPage)->Apply(Sizes);
 BENCHMARK(BM_ChangeFilter)->Apply(Sizes);
 BENCHMARK(BM_Resort)->Apply(Sizes);
-BENCHMARK(BM_Scroll)->Apply(Sizes);
+BENCHMARK(BM_ScrollDrag)->Apply(Sizes);
+BENCHMARK(BM_ScrollJump)->Apply(Sizes);
 BENCHMARK(BM_DeleteRun)->Apply(Sizes);
 BENCHMARK(BM_WriteRecords)->Apply(Sizes);
 

@@ -25,7 +25,7 @@ class ResultsModel final : public QAbstractTableModel {
   static constexpr int kInterruptedColumn = 8;
   static constexpr int kIdColumn = 9;
   static constexpr int kBlockRows = 100;
-  static constexpr int kKeptBlocks = 40;
+  static constexpr int kKeptBlocks = 16;
   static const QColor kInterruptedColour;  // #FED1CB
   static const QColor kFinishedColour;     // #C0DCC0
 
