@@ -119,7 +119,8 @@ Window& WindowWith(int runs) {
     g_window.reset();
     g_window = std::make_unique<Window>(runs);
     g_window_runs = runs;
-    // Once untimed: the first opening after filling merges the whole tally.
+    // Untimed: the merge of the tally a start does once the window is ready.
+    QApplication::processEvents();
     g_window->page().ShowResultsPage();
   }
   return *g_window;

@@ -231,7 +231,6 @@ void ResultsPage::SetUpGridColumns() {
 
 void ResultsPage::ShowResultsPage() {
   form_->ShowPage(this);
-  ResultStore(form_->store()).MergeRunTally();
   RefreshResults();
   grid_->setFocus();
   SelectRow(model_->rowCount() - 1);
