@@ -6,16 +6,11 @@
 #include <QTranslator>
 #include <QScreen>
 
-#include <QDir>
 #include <cstdio>
-#include <memory>
 
 #include "app/mirvelapplication.h"
-#include "app/paths.h"
 #include "app/singleinstance.h"
 #include "app/tform1.h"
-#include "store/databasewarmup.h"
-#include "store/store.h"
 
 namespace mirvel {
 
@@ -38,22 +33,13 @@ int RunProgram(int argc, char** argv) {
     return 1;
   }
 
-  // The engine loads and attaches the files on its own thread while the
-  // windows are built; the main window's attach then only joins them.
-  std::unique_ptr<DatabaseWarmUp> warm_up;
-  if (QDir(DataFolderPath()).exists() && Store::PrepareLockDirectory(DataFolderPath(), nullptr))
-    warm_up = std::make_unique<DatabaseWarmUp>(DataFolderPath());
-
   TForm1 form;
   QString message;
   QString detail;
-  if (warm_up) warm_up->WaitUntilAttached();
   if (!form.Create(&message, &detail)) {
-    warm_up.reset();
     ShowFatalMessage(message, detail);
     return 1;
   }
-  warm_up.reset();
   form.CreateSecondaryWindows();
   app.setWindowIcon(QIcon(form.ProgramFolder() + QStringLiteral("mirvel.png")));
   guard.Listen();

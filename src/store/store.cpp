@@ -67,7 +67,10 @@ bool OpenFile(QSqlDatabase& db, const QString& path, QString* reason) {
     if (reason) *reason = QStringLiteral("súbor %1 neexistuje").arg(path);
     return false;
   }
-  Store::SetUpConnection(db, path);
+  db.setDatabaseName(path);
+  db.setUserName(QLatin1String(kUser));
+  db.setPassword(QLatin1String(kPassword));
+  db.setConnectOptions(QLatin1String(kConnectOptions));
   if (!db.open()) {
     if (reason) *reason = QStringLiteral("%1: %2").arg(path, ErrorText(db.lastError()));
     return false;
@@ -98,13 +101,6 @@ Store::~Store() {
     QSqlDatabase::removeDatabase(settings_connection_name_);
 }
 
-void Store::SetUpConnection(QSqlDatabase& db, const QString& path) {
-  db.setDatabaseName(path);
-  db.setUserName(QLatin1String(kUser));
-  db.setPassword(QLatin1String(kPassword));
-  db.setConnectOptions(QLatin1String(kConnectOptions));
-}
-
 bool Store::PrepareLockDirectory(const QString& data_folder, QString* reason) {
   // MIRVEL_LOCK_DIR names another shared place (a test process that opens many
   // data folders keeps one lock table for its whole life).
@@ -125,8 +121,7 @@ bool Store::PrepareLockDirectory(const QString& data_folder, QString* reason) {
     if (reason) *reason = QStringLiteral("do adresára zámkov %1 sa nedá zapisovať").arg(dir);
     return false;
   }
-  // Set once: a thread may already be attaching with it (DatabaseWarmUp).
-  if (qgetenv("FIREBIRD_LOCK") != QFile::encodeName(dir)) qputenv("FIREBIRD_LOCK", QFile::encodeName(dir));
+  qputenv("FIREBIRD_LOCK", QFile::encodeName(dir));
   return true;
 }
 

@@ -39,9 +39,6 @@ class Store final {
   // directory cannot be created or written.
   static bool PrepareLockDirectory(const QString& data_folder, QString* reason);
 
-  // The fixed user, password and character set of every attachment, and the file.
-  static void SetUpConnection(QSqlDatabase& db, const QString& path);
-
   // Opens data.fdb, then config.fdb, in data_folder (ending with "/").
   // Returns false with the engine's reason when either fails. A config.fdb
   // of an older layout is brought up to date in place (UpgradeConfigSchema).
