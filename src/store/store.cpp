@@ -198,6 +198,16 @@ QStringList Store::SelectColumn(QSqlQuery& q, const QString& sql, const QString&
   return out;
 }
 
+QList<QPair<QString, QString>> Store::SelectPairs(QSqlQuery& q, const QString& sql, const QString& first,
+                                                  const QString& second) {
+  Select(q, sql);
+  QList<QPair<QString, QString>> out;
+  const int a = q.record().indexOf(first);
+  const int b = q.record().indexOf(second);
+  while (q.next()) out.append({q.value(a).toString(), q.value(b).toString()});
+  return out;
+}
+
 QStringList Store::ListUsers() {
   Select(ZQS(), QString::fromUtf8(kListUsers));
   QStringList out;
@@ -259,6 +269,11 @@ QStringList Store::ListSettingNames(int type) {
   return SelectColumn(ZQS(), FormatSql(kListSettingNames, {type}), QStringLiteral("id_name"));
 }
 
+QList<QPair<QString, QString>> Store::ListSettings(int type) {
+  return SelectPairs(ZQS(), FormatSql(kListSettingNames, {type}), QStringLiteral("id_name"),
+                     QStringLiteral("c_value"));
+}
+
 QString Store::GetSetting(const QString& name) {
   return SelectText(ZQS(), FormatSql(kGetSetting, {name}), QStringLiteral("c_value"));
 }
@@ -269,6 +284,11 @@ void Store::PutUserSetting(int user_id, const QString& name, int type, const QSt
 
 QStringList Store::ListUserSettingNames(int user_id, int type) {
   return SelectColumn(ZQS(), FormatSql(kListUserSettingNames, {type, user_id}), QStringLiteral("id_name"));
+}
+
+QList<QPair<QString, QString>> Store::ListUserSettings(int user_id, int type) {
+  return SelectPairs(ZQS(), FormatSql(kListUserSettingNames, {type, user_id}), QStringLiteral("id_name"),
+                     QStringLiteral("c_value"));
 }
 
 QString Store::GetUserSetting(int user_id, const QString& name) {

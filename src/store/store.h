@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -64,6 +66,9 @@ class Store final {
   int SelectInt(QSqlQuery& q, const QString& sql, const QString& field);
   // Every row's field as text, in database order.
   QStringList SelectColumn(QSqlQuery& q, const QString& sql, const QString& field);
+  // Every row's two fields as text, in database order.
+  QList<QPair<QString, QString>> SelectPairs(QSqlQuery& q, const QString& sql, const QString& first,
+                                             const QString& second);
 
   // Users (mvusers).
   QStringList ListUsers();  // name, school year, name, school year, ...
@@ -80,11 +85,16 @@ class Store final {
   // Program-wide settings (settings).
   void PutSetting(const QString& name, int type, const QString& value);
   QStringList ListSettingNames(int type);
+  // The names of ListSettingNames with the value each row holds: the same
+  // statement, without a GetSetting per name (a start restores them all).
+  QList<QPair<QString, QString>> ListSettings(int type);
   QString GetSetting(const QString& name);
 
   // Per-user settings (local_settings).
   void PutUserSetting(int user_id, const QString& name, int type, const QString& value);
   QStringList ListUserSettingNames(int user_id, int type);
+  // The names of ListUserSettingNames with their values, from the same statement.
+  QList<QPair<QString, QString>> ListUserSettings(int user_id, int type);
   QString GetUserSetting(int user_id, const QString& name);
 
   // Named values and counters (other).
