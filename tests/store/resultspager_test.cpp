@@ -51,7 +51,7 @@ class ResultsPagerTest : public ::testing::Test {
                                             "WHERE id_res <= 20 OR id_res IN (50, 51)"));
   }
 
-  // The ids the spec's single statement gives for a view, ties in id_res order.
+  // The ids the grid's single statement (FillResultsGrid) gives for a view, ties in id_res order.
   QStringList Expected(const ResultsView& v) {
     const QString dir = v.ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
     QString order = ResultsOrder(v.sort, v.ascending);
