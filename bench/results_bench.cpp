@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <memory>
 
 #include "store/resultstore.h"
 #include "store/store.h"
@@ -35,9 +36,12 @@ struct Fixture {
   ResultStore results{store};
 };
 
+// Made at first use, ended in main() while the application still exists.
+std::unique_ptr<Fixture> g_fixture;
+
 Fixture& Shared() {
-  static Fixture f;
-  return f;
+  if (!g_fixture) g_fixture = std::make_unique<Fixture>();
+  return *g_fixture;
 }
 
 void BM_FillResultsGrid(benchmark::State& state) {
@@ -64,5 +68,6 @@ int main(int argc, char** argv) {
   mirvel::test::SetUpTestEnvironment();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
+  mirvel::g_fixture.reset();
   return 0;
 }

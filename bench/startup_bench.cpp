@@ -5,11 +5,32 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
+
+// Starts the program once per iteration; the time is that from the start to
+// its "ready" on standard output (the first window shown and, for the
+// program, its first showing done). Ending the process is not timed.
+void RunToFirstWindow(benchmark::State& state, const QString& program, const QProcessEnvironment& env) {
+  for (auto _ : state) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    p.start(program, {});
+    while (!p.readAllStandardOutput().contains("ready") && p.state() != QProcess::NotRunning)
+      p.waitForReadyRead(30000);
+    state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+      state.SkipWithError("the program did not start and end cleanly");
+      break;
+    }
+  }
+}
 
 void BM_ColdStartToMainWindow(benchmark::State& state) {
   const QString build = QStringLiteral(MIRVEL_BENCH_BUILD_DIR);
@@ -34,17 +55,18 @@ void BM_ColdStartToMainWindow(benchmark::State& state) {
     isql.closeWriteChannel();
     isql.waitForFinished();
   }
-  for (auto _ : state) {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(build + QStringLiteral("/mirvel"), {});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-      state.SkipWithError("the program did not start and end cleanly");
-      break;
-    }
-  }
+  RunToFirstWindow(state, build + QStringLiteral("/mirvel"), env);
 }
-BENCHMARK(BM_ColdStartToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ColdStartToMainWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+// The same for a bare Qt widget window built in this tree: the floor that
+// any Qt program's start stands on.
+void BM_ColdStartBareQtWindow(benchmark::State& state) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  if (!env.contains(QStringLiteral("QT_QPA_PLATFORM"))) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  RunToFirstWindow(state, QStringLiteral(MIRVEL_BARE_WINDOW), env);
+}
+BENCHMARK(BM_ColdStartBareQtWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 }  // namespace
 

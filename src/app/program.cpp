@@ -6,6 +6,8 @@
 #include <QTranslator>
 #include <QScreen>
 
+#include <cstdio>
+
 #include "app/mirvelapplication.h"
 #include "app/singleinstance.h"
 #include "app/tform1.h"
@@ -13,6 +15,9 @@
 namespace mirvel {
 
 int RunProgram(int argc, char** argv) {
+  // The program sets its own fonts, colours and pictures: the desktop's theme
+  // (and the icon theme lookups it brings) would only slow the start.
+  QApplication::setDesktopSettingsAware(false);
   MirvelApplication app(argc, argv);
   ApplyProgramFont(app);
   // Qt's own dialogs (printing, file choice) speak Slovak as well.
@@ -44,10 +49,17 @@ int RunProgram(int argc, char** argv) {
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     form.move(screen->availableGeometry().center() - QPoint(form.width() / 2, form.height() / 2));
   }
-  // For smoke checks and the start-up benchmark: end as soon as the window is ready.
+  // For smoke checks and the start-up benchmark: say "ready" on standard
+  // output and end as soon as the window is ready.
   if (!qEnvironmentVariableIsEmpty("MIRVEL_QUIT_AFTER_START")) {
     QObject::connect(
-        &form, &TForm1::FirstShowFinished, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        &form, &TForm1::FirstShowFinished, &app,
+        [] {
+          std::fputs("ready\n", stdout);
+          std::fflush(stdout);
+          QCoreApplication::exit(0);
+        },
+        Qt::QueuedConnection);
   }
   form.show();
   return app.exec();

@@ -28,6 +28,7 @@
 #include "results/tfresults.h"
 #include "results/tfwebbrowser.h"
 #include "settings/settingspage.h"
+#include "store/resultstore.h"
 #include "users/tfedit.h"
 #include "users/tflogin.h"
 #include "users/tfquestion.h"
@@ -381,6 +382,8 @@ void TForm1::FirstShow() {
   // 9.
   run_page_->KeepAllListsChecked();
   Q_EMIT FirstShowFinished();
+  // Once the window is ready: the run tally's rows since the last start, one per key.
+  QTimer::singleShot(0, this, [this] { ResultStore(*store_).MergeRunTally(); });
 }
 
 void TForm1::ApplyCurrentUser() {

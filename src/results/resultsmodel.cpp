@@ -1,6 +1,11 @@
 #include "results/resultsmodel.h"
 
+#include <QApplication>
 #include <array>
+
+#include "app/mirvelapplication.h"
+#include "store/resultspager.h"
+#include "store/store.h"
 
 namespace mirvel {
 namespace {
@@ -44,28 +49,60 @@ const QColor ResultsModel::kFinishedColour = QColor(0xC0, 0xDC, 0xC0);
 
 ResultsModel::ResultsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ResultsModel::SetRows(std::vector<ResultRow> rows) {
+ResultsModel::~ResultsModel() = default;
+
+void ResultsModel::SetSource(std::unique_ptr<ResultsPager> pager) {
   beginResetModel();
-  rows_ = std::move(rows);
+  pager_ = std::move(pager);
+  rows_ = pager_ ? pager_->Total() : 0;
+  blocks_.clear();
+  lru_.clear();
   endResetModel();
 }
 
-void ResultsModel::RemoveRowRange(int first, int count) {
-  if (count <= 0 || first < 0 || first + count > rowCount()) return;
-  beginRemoveRows(QModelIndex(), first, first + count - 1);
-  rows_.erase(rows_.begin() + first, rows_.begin() + first + count);
-  endRemoveRows();
+const ResultRow& ResultsModel::RowRef(int row) const {
+  static const ResultRow kVanished;
+  const int block = row / kBlockRows;
+  auto it = blocks_.find(block);
+  if (it == blocks_.end()) {
+    std::vector<ResultRow> rows;
+    try {
+      rows = pager_->Fetch(block * kBlockRows, std::min(kBlockRows, rows_ - block * kBlockRows));
+    } catch (const DbError& e) {
+      // Painting cannot stop for a message box: the rows stay empty and the
+      // error is shown once the event loop is back.
+      const QString text = e.text();
+      QMetaObject::invokeMethod(qApp, [text] { MirvelApplication::ShowErrorBox(text); }, Qt::QueuedConnection);
+    }
+    if (static_cast<int>(blocks_.size()) >= kKeptBlocks) {
+      blocks_.erase(lru_.back());
+      lru_.pop_back();
+    }
+    it = blocks_.emplace(block, std::move(rows)).first;
+    lru_.push_front(block);
+  } else if (lru_.front() != block) {
+    lru_.remove(block);
+    lru_.push_front(block);
+  }
+  const auto offset = static_cast<size_t>(row - block * kBlockRows);
+  return offset < it->second.size() ? it->second[offset] : kVanished;
 }
 
-int ResultsModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+ResultRow ResultsModel::Row(int row) const {
+  if (row < 0 || row >= rows_) return ResultRow();
+  return RowRef(row);
 }
+
+int ResultsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
 int ResultsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
 
 QVariant ResultsModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= rowCount()) return {};
-  const ResultRow& r = Row(index.row());
+  if (!index.isValid() || index.row() >= rows_) return {};
+  if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::BackgroundRole &&
+      role != Qt::ForegroundRole)
+    return {};
+  const ResultRow& r = RowRef(index.row());
   switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:  // the whole text of a cell too narrow for it

@@ -22,8 +22,9 @@
 #include "engine/texambox.h"
 #include "results/resultscelldelegate.h"
 #include "results/resultsmodel.h"
-#include "results/resultsquery.h"
 #include "results/tfwebbrowser.h"
+#include "store/resultspager.h"
+#include "store/resultsquery.h"
 #include "store/resultstore.h"
 
 namespace mirvel {
@@ -237,21 +238,19 @@ void ResultsPage::ShowResultsPage() {
 }
 
 void ResultsPage::RefreshResults() {
-  // The grid's statement doubles the quotes of its clauses, so a set reference
-  // date is spelt without quotes: "yyyy-m-d" cast from numbers.
-  const QString today =
-      reference_date_.isValid()
-          ? QStringLiteral("CAST(CAST(%1 AS VARCHAR(4)) || CAST(-%2 AS VARCHAR(3)) || CAST(-%3 AS VARCHAR(3)) AS DATE)")
-                .arg(reference_date_.year())
-                .arg(reference_date_.month())
-                .arg(reference_date_.day())
-          : QStringLiteral("CURRENT_DATE");
-  const QString filter = ResultsFilter(filter_->currentIndex(), finished_->isChecked(), today);
-  const QString order = ResultsOrder(sort_->currentIndex(), asc_->currentIndex() == 0);
+  const QString today = reference_date_.isValid() ? SqlDate(reference_date_) : QStringLiteral("CURRENT_DATE");
+  ResultsView view;
+  view.period = filter_->currentIndex();
+  view.finished_only = finished_->isChecked();
+  view.sort = sort_->currentIndex();
+  view.ascending = asc_->currentIndex() == 0;
+  view.today = today;
   // The grid keeps the selected row's place, as long as there are rows enough.
   int first = 0;
   const bool had_selection = SelectedRows(&first) > 0;
-  model_->SetRows(ResultStore(form_->store()).FillResultsGrid(filter, order));
+  auto pager = std::make_unique<ResultsPager>(form_->store(), view);
+  pager->Count();
+  model_->SetSource(std::move(pager));
   UpdateExamCount();
   if (had_selection) SelectRow(std::min(first, model_->rowCount() - 1));
 }
@@ -309,11 +308,16 @@ void ResultsPage::SBDelItemClick() {
   const QString question = selected == 1 ? QStringLiteral("Chcete naozaj vymazať vyznačený výsledok?")
                                          : QStringLiteral("Chcete naozaj vymazať vyznačené výsledky?");
   if (!form_->AskQuestion(kWarning, question, false, true)) return;
+  QStringList ids;
+  for (int row = first; row < first + selected; ++row) ids << model_->Row(row).id;
   ResultStore results(form_->store());
-  for (int row = first; row < first + selected; ++row) results.DeleteResult(model_->Row(row).id);
-  model_->RemoveRowRange(first, selected);
-  UpdateExamCount();
-  // As the grid kept its selected row: the row that moved up into the gap.
+  for (const QString& id : ids) {
+    if (!id.isEmpty()) results.DeleteResult(id);
+  }
+  // The rows are read again from the database, which no longer has them;
+  // the selection goes to the row that moved up into the gap.
+  grid_->clearSelection();
+  RefreshResults();
   SelectRow(std::min(first, model_->rowCount() - 1));
 }
 
@@ -325,7 +329,7 @@ void ResultsPage::SBDelAllClick() {
   if (!form_->AskQuestion(kWarning, QStringLiteral("Chcete naozaj vymazať ÚPLNE VŠETKY výsledky?!"), false, true))
     return;
   ResultStore(form_->store()).DeleteAllResults();
-  model_->SetRows({});
+  model_->SetSource(nullptr);
   UpdateExamCount();
 }
 
@@ -376,15 +380,20 @@ void ResultsPage::ShowLastResult(const QString& exam_label) {
 void ResultsPage::ShowRecords() {
   TFWebBrowser* viewer = form_->FWebBrowser();
   if (!viewer) return;
-  QStringList records;
-  if (ResultStore(form_->store()).ListRecords(&records) == 0) {
+  const QString path = form_->DataFolder() + QStringLiteral("records.html");
+  if (WriteRecordsPage(path) == 0) {
     form_->AskQuestion(QStringLiteral("Informácia"), QStringLiteral("Tabuľka rekordov je zatiaľ prázdna."), true);
     return;
   }
-  const QString path = form_->DataFolder() + QStringLiteral("records.html");
-  WriteLines(path, RecordsLines(records));
   viewer->ShowDocument(TFWebBrowser::kRecordsCaption, path);
   QFile::remove(path);
+}
+
+int ResultsPage::WriteRecordsPage(const QString& path) {
+  QStringList records;
+  const int count = ResultStore(form_->store()).ListRecords(&records);
+  if (count > 0) WriteLines(path, RecordsLines(records));
+  return count;
 }
 
 bool ResultsPage::eventFilter(QObject* watched, QEvent* event) {

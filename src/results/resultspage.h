@@ -40,6 +40,9 @@ class ResultsPage final : public QWidget {
   // The records page (records.html in the data folder), or the message that
   // there are no records.
   void ShowRecords();
+  // Writes the records page to `path` and returns the number of records;
+  // with none, writes nothing and returns 0.
+  int WriteRecordsPage(const QString& path);
 
   void SBDetailClick();
   void SBDelItemClick();

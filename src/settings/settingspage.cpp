@@ -458,8 +458,7 @@ void SettingsPage::RefreshThresholdLabels() {
 void SettingsPage::RestoreProgramSettings() {
   Store& store = form_->store();
   for (int type : {kTypeCombo, kTypeCheck, kTypeSpin, kTypePath}) {
-    for (const QString& name : store.ListSettingNames(type)) {
-      const QString value = store.GetSetting(name);
+    for (const auto& [name, value] : store.ListSettings(type)) {
       if (value.isEmpty()) continue;
       switch (type) {
         case kTypeCombo:
@@ -573,8 +572,7 @@ void SettingsPage::LoadUserSettings() {
   for (QWidget* w : ExerciseSettingControls()) controls.insert(w->objectName().toLower(), w);
   Store& store = form_->store();
   for (int type : {kTypeCombo, kTypeCheck, kTypeSpin, kTypeCheckList}) {
-    for (const QString& name : store.ListUserSettingNames(user, type)) {
-      const QString value = store.GetUserSetting(user, name);
+    for (const auto& [name, value] : store.ListUserSettings(user, type)) {
       if (value.isEmpty()) continue;
       switch (type) {
         case kTypeCombo:

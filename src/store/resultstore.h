@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QDateTime>
+#include <QSqlQuery>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -13,7 +15,7 @@ class Store;
 
 // One row of the results grid, already in display form.
 struct ResultRow {
-  QString date;      // e_date in the locale's short date-time format
+  QString date;      // e_date as "12. 12. 2026 14:47" (RunDateText)
   QString duration;
   QString user;      // empty when the user no longer exists
   QString group;
@@ -24,6 +26,15 @@ struct ResultRow {
   QString interrupted;  // "x" for an interrupted run, empty otherwise
   QString id;
 };
+
+// The select list of the results grid, up to its filter: e_date, duration,
+// name, egroup, exam, task_count, repeated, success, mark, correct, id_res.
+extern const char kResultsGridSelect[];
+// The current row of a query over kResultsGridSelect, in display form.
+ResultRow ResultRowFrom(const QSqlQuery& q);
+// A run's date and time as the grid and the records show it, in Slovak
+// whatever the machine's locale: "12. 12. 2026 14:47".
+QString RunDateText(const QDateTime& date);
 
 // Operations on the results table (config.fdb) and the motivational words
 // (data.fdb).
@@ -42,7 +53,11 @@ class ResultStore final {
   void DeleteAllResults();
   bool SaveResultReport(const QString& id, const QString& path);
   int GetLastResultId(const QString& group, const QString& exam);
+  // Every stored run; from the run tally where config.fdb has it.
   int CountResults();
+  // Merges the tally's rows of one key into one. Never fails: another
+  // program merging at the same time leaves it to the next call.
+  void MergeRunTally();
   QString GetMotivationWord(int success);
 
   void SetRandomIndex(RandomIndex random) { random_ = std::move(random); }

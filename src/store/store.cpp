@@ -7,6 +7,9 @@
 #include <QTemporaryFile>
 
 #include <atomic>
+#include <cstdio>
+
+#include "store/configschema.h"
 
 namespace mirvel {
 namespace {
@@ -145,6 +148,13 @@ bool Store::Open(const QString& data_folder, QString* reason) {
   zqs_ = std::make_unique<QSqlQuery>(settings_db_);
   zqd_->setForwardOnly(true);
   zqs_->setForwardOnly(true);
+  // A file of an older layout gets the results indexes and the run tally in
+  // place. Should that fail (another program holds the table), everything
+  // still works, only the results page reads more; the next start tries again.
+  QString upgrade_failure;
+  run_tally_ = UpgradeConfigSchema(*zqs_, &upgrade_failure);
+  if (!run_tally_)
+    std::fprintf(stderr, "Mirvel: config.fdb: %s\n", upgrade_failure.toLocal8Bit().constData());
   return true;
 }
 
@@ -185,6 +195,16 @@ QStringList Store::SelectColumn(QSqlQuery& q, const QString& sql, const QString&
   QStringList out;
   const int index = q.record().indexOf(field);
   while (q.next()) out << q.value(index).toString();
+  return out;
+}
+
+QList<QPair<QString, QString>> Store::SelectPairs(QSqlQuery& q, const QString& sql, const QString& first,
+                                                  const QString& second) {
+  Select(q, sql);
+  QList<QPair<QString, QString>> out;
+  const int a = q.record().indexOf(first);
+  const int b = q.record().indexOf(second);
+  while (q.next()) out.append({q.value(a).toString(), q.value(b).toString()});
   return out;
 }
 
@@ -249,6 +269,11 @@ QStringList Store::ListSettingNames(int type) {
   return SelectColumn(ZQS(), FormatSql(kListSettingNames, {type}), QStringLiteral("id_name"));
 }
 
+QList<QPair<QString, QString>> Store::ListSettings(int type) {
+  return SelectPairs(ZQS(), FormatSql(kListSettingNames, {type}), QStringLiteral("id_name"),
+                     QStringLiteral("c_value"));
+}
+
 QString Store::GetSetting(const QString& name) {
   return SelectText(ZQS(), FormatSql(kGetSetting, {name}), QStringLiteral("c_value"));
 }
@@ -259,6 +284,11 @@ void Store::PutUserSetting(int user_id, const QString& name, int type, const QSt
 
 QStringList Store::ListUserSettingNames(int user_id, int type) {
   return SelectColumn(ZQS(), FormatSql(kListUserSettingNames, {type, user_id}), QStringLiteral("id_name"));
+}
+
+QList<QPair<QString, QString>> Store::ListUserSettings(int user_id, int type) {
+  return SelectPairs(ZQS(), FormatSql(kListUserSettingNames, {type, user_id}), QStringLiteral("id_name"),
+                     QStringLiteral("c_value"));
 }
 
 QString Store::GetUserSetting(int user_id, const QString& name) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -40,11 +42,15 @@ class Store final {
   static bool PrepareLockDirectory(const QString& data_folder, QString* reason);
 
   // Opens data.fdb, then config.fdb, in data_folder (ending with "/").
-  // Returns false with the engine's reason when either fails.
+  // Returns false with the engine's reason when either fails. A config.fdb
+  // of an older layout is brought up to date in place (UpgradeConfigSchema).
   bool Open(const QString& data_folder, QString* reason);
   // Closes config.fdb, then data.fdb, each only if it is open.
   void Close();
   bool IsOpen() const;
+  // config.fdb has the run tally and the results indexes (else the results
+  // are counted from the table itself).
+  bool HasRunTally() const { return run_tally_; }
 
   QSqlDatabase& ZCData() { return data_db_; }
   QSqlDatabase& ZCSettings() { return settings_db_; }
@@ -60,6 +66,9 @@ class Store final {
   int SelectInt(QSqlQuery& q, const QString& sql, const QString& field);
   // Every row's field as text, in database order.
   QStringList SelectColumn(QSqlQuery& q, const QString& sql, const QString& field);
+  // Every row's two fields as text, in database order.
+  QList<QPair<QString, QString>> SelectPairs(QSqlQuery& q, const QString& sql, const QString& first,
+                                             const QString& second);
 
   // Users (mvusers).
   QStringList ListUsers();  // name, school year, name, school year, ...
@@ -76,11 +85,16 @@ class Store final {
   // Program-wide settings (settings).
   void PutSetting(const QString& name, int type, const QString& value);
   QStringList ListSettingNames(int type);
+  // The names of ListSettingNames with the value each row holds: the same
+  // statement, without a GetSetting per name (a start restores them all).
+  QList<QPair<QString, QString>> ListSettings(int type);
   QString GetSetting(const QString& name);
 
   // Per-user settings (local_settings).
   void PutUserSetting(int user_id, const QString& name, int type, const QString& value);
   QStringList ListUserSettingNames(int user_id, int type);
+  // The names of ListUserSettingNames with their values, from the same statement.
+  QList<QPair<QString, QString>> ListUserSettings(int user_id, int type);
   QString GetUserSetting(int user_id, const QString& name);
 
   // Named values and counters (other).
@@ -101,6 +115,7 @@ class Store final {
   QSqlDatabase settings_db_;
   std::unique_ptr<QSqlQuery> zqd_;
   std::unique_ptr<QSqlQuery> zqs_;
+  bool run_tally_ = false;
 };
 
 }  // namespace mirvel

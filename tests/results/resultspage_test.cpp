@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -428,7 +430,41 @@ TEST_F(ResultsPageTest, LastLinkShowsTheNewestRunOfTheCurrentExercise) {
   EXPECT_TRUE(seen.text.contains(U("posledný"))) << seen.text.toStdString();
 }
 
+// The machine's locale for the life of the object.
+class LocaleGuard {
+ public:
+  explicit LocaleGuard(const QLocale& locale) { QLocale::setDefault(locale); }
+  ~LocaleGuard() { QLocale::setDefault(saved_); }
+
+ private:
+  QLocale saved_;
+};
+
+TEST_F(ResultsPageTest, DatesAreSlovakUnderEveryLocaleAndFitTheirColumn) {
+  TestRun r;
+  const std::vector<std::pair<QDateTime, const char*>> runs = {
+      {QDateTime(QDate(2026, 3, 1), QTime(8, 5)), "1. 3. 2026 8:05"},
+      {QDateTime(QDate(2026, 12, 12), QTime(14, 47, 30)), "12. 12. 2026 14:47"}};
+  for (const auto& [date, text] : runs) {
+    r.date = date;
+    Store(r);
+  }
+  const QFontMetrics metrics(grid()->font());
+  for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German),
+                                QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
+    LocaleGuard guard(locale);
+    page()->ShowResultsPage();
+    for (size_t i = 0; i < runs.size(); ++i) {
+      const QString shown = Cell(static_cast<int>(i), 0);
+      EXPECT_EQ(shown, U(runs[i].second)) << locale.name().toStdString();
+      // The text starts 2 pixels in and is not cut off by the cell's edge.
+      EXPECT_LE(metrics.horizontalAdvance(shown) + 4, grid()->columnWidth(0)) << shown.toStdString();
+    }
+  }
+}
+
 TEST_F(ResultsPageTest, RecordsPageIsWrittenInWindows1250AndRemovedAfterViewing) {
+  LocaleGuard english(QLocale(QLocale::English, QLocale::UnitedStates));
   page()->ShowResultsPage();
   auto* title = Get<QLabel>("sLabelFX2");
   Message shown;
@@ -455,7 +491,7 @@ TEST_F(ResultsPageTest, RecordsPageIsWrittenInWindows1250AndRemovedAfterViewing)
     w->findChild<QPushButton*>(QStringLiteral("sBitBtn1"))->click();
   });
   QTest::mouseDClick(title, Qt::LeftButton);
-  const QString date = QLocale().toString(r.date, QLocale::ShortFormat);
+  const QString date = QStringLiteral("3. 2. 2025 8:30");
   const QString expected =
       U("<html><head><meta http-equiv=Content-Type content=\"text/html; charset=windows-1250\"><title>Rekordy</title>"
         "</head>\r\n"

@@ -166,6 +166,13 @@ TEST_F(StoreTest, SettingNamesAreListedByTypeInNameOrder) {
   EXPECT_EQ(store_.ListUserSettingNames(1, 12),
             (QStringList{QStringLiteral("SELimit12"), QStringLiteral("SELimit7")}));
   EXPECT_TRUE(store_.ListUserSettingNames(1, 13).isEmpty());
+  // With their values, as GetSetting and GetUserSetting read them one by one.
+  using Pairs = QList<QPair<QString, QString>>;
+  EXPECT_EQ(store_.ListSettings(2), (Pairs{{QStringLiteral("CHBLogin"), QStringLiteral("0")},
+                                           {QStringLiteral("CHBSound"), QStringLiteral("1")}}));
+  EXPECT_EQ(store_.ListUserSettings(1, 12), (Pairs{{QStringLiteral("SELimit12"), QStringLiteral("9")},
+                                                   {QStringLiteral("SELimit7"), QStringLiteral("8")}}));
+  EXPECT_TRUE(store_.ListUserSettings(2, 13).isEmpty());
 }
 
 TEST_F(StoreTest, CountersAndTheirSummary) {
