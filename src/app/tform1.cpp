@@ -24,6 +24,8 @@
 #include "engine/exercisecatalog.h"
 #include "engine/ui/runengine.h"
 #include "exercises/ui/letterpage.h"
+#include "exercises/ui/rowspage.h"
+#include "exercises/ui/syllablepage.h"
 #include "results/resultspage.h"
 #include "results/tfresults.h"
 #include "results/tfwebbrowser.h"
@@ -106,6 +108,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), store_(std::make_unique<S
     page->installEventFilter(this);
   engine_ = new RunEngine(this);
   engine_->Register(new LetterPage(this, engine_, Control<QWidget>(QStringLiteral("PMain1"))));
+  engine_->Register(new RowsPage(this, engine_, Control<QWidget>(QStringLiteral("PMain3"))));
+  engine_->Register(new SyllablePage(this, engine_, Control<QWidget>(QStringLiteral("PMain4"))));
   engine_->Attach();
   blank_page_ = new QWidget(pc_);
   blank_page_->setObjectName(QStringLiteral("TSBlank"));

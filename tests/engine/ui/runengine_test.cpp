@@ -20,6 +20,7 @@
 #include "exercises/letterunits.h"
 #include "store/resultstore.h"
 #include "support/testdata.h"
+#include "engine/ui/runfixture.h"
 #include "users/mainwindowfixture.h"
 
 namespace mirvel {
@@ -27,47 +28,8 @@ namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-// What the result dialog showed.
-struct Shown {
-  bool open = false;
-  QString correct;
-  QString motivation;
-  QString tasks;
-};
-
-class RunTest : public test::MainWindowTest {
+class RunTest : public test::RunFixture {
  protected:
-  void SetUp() override {
-    test::MainWindowTest::SetUp();
-    form_->Engine()->Random().seed(20261211);
-    // Short pause, no feedback sounds: the runs take only as long as their words.
-    Get<QComboBox>("CBProcess")->setCurrentIndex(0);
-    for (const char* name : {"CHBDobre", "CHBZle", "CHBNespravne"}) Get<QCheckBox>(name)->setChecked(false);
-  }
-
-  void Choose(int exam_no, int limit) {
-    QAction* entry = FindControl<QAction>(form_->PMRun1(), QStringLiteral("SubMenu%1").arg(exam_no));
-    ASSERT_NE(entry, nullptr);
-    entry->trigger();
-    Get<QSpinBox>("SELimit")->setValue(limit);
-  }
-
-  // Closes the result dialog once it opens, keeping what it showed. A run
-  // waits for every spoken word, so the watch lasts as long as a run may.
-  void WatchResultDialog() {
-    shown_ = std::make_shared<Shown>();
-    auto shown = shown_;
-    test::OnModal(QStringLiteral("TFResults"), [shown](QWidget* w) {
-      shown->open = true;
-      shown->correct = w->findChild<QLabel*>(QStringLiteral("LCorrect"))->text();
-      shown->motivation = w->findChild<QLabel*>(QStringLiteral("LMotivation"))->text();
-      shown->tasks = w->findChild<QLabel*>(QStringLiteral("LGCount"))->text();
-      w->findChild<QAbstractButton*>(QStringLiteral("SBOK"))->click();
-    }, 90000);
-  }
-
-  void Start() { Get<QToolButton>("SBStartStop1")->click(); }
-
   QString Task() { return Get<QLabel>("LZadanie1")->text(); }
 
   QToolButton* Letter(const QString& caption) {
@@ -110,17 +72,6 @@ class RunTest : public test::MainWindowTest {
     Get<QToolButton>("SBOK1")->click();
   }
 
-  int StoredInt(const char* column) {
-    return form_->store().SelectInt(form_->store().ZQS(),
-                                    QStringLiteral("SELECT FIRST 1 %1 FROM results ORDER BY id_res DESC").arg(QLatin1String(column)),
-                                    QLatin1String(column));
-  }
-
-  QStringList TempSounds() {
-    return QDir(folder_.path()).entryList({QStringLiteral("zvuk*.mp3")}, QDir::Files);
-  }
-
-  std::shared_ptr<Shown> shown_;
 };
 
 TEST_F(RunTest, TestingRunWithEveryAnswerRightIsFinishedAndStored) {

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <memory>
+
+#include "engine/ui/runengine.h"
+#include "users/mainwindowfixture.h"
+
+namespace mirvel::test {
+
+// What the result dialog showed.
+struct ShownResult {
+  bool open = false;
+  QString correct;
+  QString motivation;
+  QString tasks;
+};
+
+// The real main window ready for runs: a seeded generator, the shortest
+// pause and no feedback sounds, so that a run takes only as long as its words.
+class RunFixture : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    form_->Engine()->Random().seed(20261211);
+    Get<QComboBox>("CBProcess")->setCurrentIndex(0);
+    for (const char* name : {"CHBDobre", "CHBZle", "CHBNespravne"}) Get<QCheckBox>(name)->setChecked(false);
+  }
+
+  // The exercise chosen from the menu, its task count set.
+  void Choose(int exam_no, int limit) {
+    QAction* entry = FindControl<QAction>(form_->PMRun1(), QStringLiteral("SubMenu%1").arg(exam_no));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    Get<QSpinBox>("SELimit")->setValue(limit);
+  }
+
+  // Closes the result dialog once it opens, keeping what it showed. A run
+  // waits for every spoken word, so the watch lasts as long as a run may.
+  void WatchResultDialog() {
+    shown_ = std::make_shared<ShownResult>();
+    auto shown = shown_;
+    OnModal(QStringLiteral("TFResults"), [shown](QWidget* w) {
+      shown->open = true;
+      shown->correct = w->findChild<QLabel*>(QStringLiteral("LCorrect"))->text();
+      shown->motivation = w->findChild<QLabel*>(QStringLiteral("LMotivation"))->text();
+      shown->tasks = w->findChild<QLabel*>(QStringLiteral("LGCount"))->text();
+      w->findChild<QAbstractButton*>(QStringLiteral("SBOK"))->click();
+    }, 90000);
+  }
+
+  void Start() { Get<QToolButton>("SBStartStop1")->click(); }
+
+  // A column of the newest stored run.
+  int StoredInt(const char* column) {
+    return form_->store().SelectInt(
+        form_->store().ZQS(),
+        QStringLiteral("SELECT FIRST 1 %1 FROM results ORDER BY id_res DESC").arg(QLatin1String(column)),
+        QLatin1String(column));
+  }
+
+  QStringList TempSounds() { return QDir(folder_.path()).entryList({QStringLiteral("zvuk*.mp3")}, QDir::Files); }
+
+  std::shared_ptr<ShownResult> shown_;
+};
+
+}  // namespace mirvel::test
