@@ -14,6 +14,7 @@
 #include "exercises/letterunits.h"
 #include "exercises/texthelpers.h"
 #include "exercises/ui/pagekit.h"
+#include "settings/settingspage.h"
 #include "store/tasks.h"
 
 namespace mirvel {
@@ -85,6 +86,7 @@ AnswerControls LetterPage::Answers(int exam) const {
 QList<QWidget*> LetterPage::ReplayButtons() const { return {play_}; }
 
 void LetterPage::PreparePage(int exam) {
+  pagekit::SetInstructionColour(info_, form_->settingsPage()->SchemeColour(2));
   exam_ = exam;
   int n = 10;
   const QList<QToolButton*> row{play_, erase_letter_, erase_word_};

@@ -42,6 +42,10 @@ QLabel* InstructionLabel(QWidget* parent, const QString& name, int top, int heig
   return label;
 }
 
+void SetInstructionColour(QLabel* label, const QColor& colour) {
+  label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+}
+
 QLabel* TaskLabel(QWidget* parent, const QString& name, const QFont& font, int top, int height) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);

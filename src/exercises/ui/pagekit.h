@@ -25,6 +25,9 @@ QToolButton* SpeedButton(QWidget* parent, const QString& name, const QString& ca
 // The instruction line at the top of a page ("Doplň hlásku do slova"),
 // centred across the page's width.
 QLabel* InstructionLabel(QWidget* parent, const QString& name, int top, int height);
+// The instruction line in the blue of the run's colour scheme, which stays
+// readable on the scheme's background (dark or light).
+void SetInstructionColour(QLabel* label, const QColor& colour);
 
 // The grey task line of a page (the word with its gaps, the composed
 // answer), centred across the page's width.

@@ -158,6 +158,7 @@ void RowsPage::SEColumn2Change() {
 }
 
 void RowsPage::PreparePage(int /*exam*/) {
+  pagekit::SetInstructionColour(info_, form_->settingsPage()->SchemeColour(2));
   SERow2Change();
   SEColumn2Change();
   auto* length = form_->Control<QSpinBox>(QStringLiteral("SEMaxLength2"));

@@ -9,6 +9,7 @@
 #include "engine/ui/runengine.h"
 #include "exercises/texthelpers.h"
 #include "exercises/ui/pagekit.h"
+#include "settings/settingspage.h"
 #include "store/tasks.h"
 
 namespace mirvel {
@@ -80,6 +81,7 @@ AnswerControls SyllablePage::Answers(int /*exam*/) const {
 QList<QWidget*> SyllablePage::ReplayButtons() const { return {play_}; }
 
 void SyllablePage::PreparePage(int /*exam*/) {
+  pagekit::SetInstructionColour(info_, form_->settingsPage()->SchemeColour(2));
   info_->setText(QStringLiteral("Vyskladaj zo slabík vypočuté slovo"));
   for (int k = 0; k < kSyllableSlots; ++k) used_[k] = false;
   word_ = ComposedWord();
