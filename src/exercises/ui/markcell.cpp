@@ -41,7 +41,12 @@ void MarkCell::paintEvent(QPaintEvent* /*event*/) {
   }
   p.fillRect(rect(), background);
   p.setPen(ink);
-  p.setFont(pagekit::FittedFont(font(), text(), width() - 2 * kTextMargin));
+  if (fitted_text_ != text() || fitted_base_ != font()) {
+    fitted_text_ = text();
+    fitted_base_ = font();
+    fitted_ = pagekit::FittedFont(font(), text(), width() - 2 * kTextMargin);
+  }
+  p.setFont(fitted_);
   p.drawText(rect(), Qt::AlignCenter, text());
 }
 

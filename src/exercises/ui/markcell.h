@@ -26,6 +26,10 @@ class MarkCell final : public QAbstractButton {
 
  private:
   CellState state_ = CellState::kUnmarked;
+  // The font the text was last fitted with, for that text and base font.
+  QString fitted_text_;
+  QFont fitted_base_;
+  QFont fitted_;
 };
 
 }  // namespace mirvel

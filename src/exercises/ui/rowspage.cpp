@@ -40,8 +40,11 @@ const QColor kGood(0, 128, 0);
 const QColor kBad(255, 0, 0);
 const QColor kLate(255, 128, 0);
 
+// Palette changes cost a repolish: only real changes are made.
 void Paint(QWidget* w, const QColor& background, const QColor& text) {
   QPalette p = w->palette();
+  if (w->autoFillBackground() && p.color(QPalette::Window) == background && p.color(QPalette::WindowText) == text)
+    return;
   p.setColor(QPalette::Window, background);
   p.setColor(QPalette::WindowText, text);
   w->setPalette(p);
@@ -112,18 +115,25 @@ RowsPage::RowsPage(TForm1* form, RunEngine* engine, QWidget* panel)
   }
 }
 
+QSpinBox* RowsPage::Setting(const char* name) const {
+  // Looked up once: a search of the window by name is slow for every click.
+  QPointer<QSpinBox>& spin = settings_[QLatin1String(name)];
+  if (!spin) spin = form_->Control<QSpinBox>(QLatin1String(name));
+  return spin;
+}
+
 int RowsPage::Rows() const {
-  auto* rows = form_->Control<QSpinBox>(QStringLiteral("SERow2"));
+  QSpinBox* rows = Setting("SERow2");
   return std::clamp(rows ? rows->value() : 5, 1, kRows);
 }
 
 int RowsPage::Columns() const {
-  auto* columns = form_->Control<QSpinBox>(QStringLiteral("SEColumn2"));
+  QSpinBox* columns = Setting("SEColumn2");
   return std::clamp(columns ? columns->value() : kColumns, 4, kColumns);
 }
 
 bool RowsPage::TimeIsUp() const {
-  auto* time = form_->Control<QSpinBox>(QStringLiteral("SETaskTime"));
+  QSpinBox* time = Setting("SETaskTime");
   return engine_->TickCount() >= std::max(1, time ? time->value() : 10);
 }
 
@@ -161,7 +171,7 @@ void RowsPage::PreparePage(int /*exam*/) {
   pagekit::SetInstructionColour(info_, form_->settingsPage()->SchemeColour(2));
   SERow2Change();
   SEColumn2Change();
-  auto* length = form_->Control<QSpinBox>(QStringLiteral("SEMaxLength2"));
+  QSpinBox* length = Setting("SEMaxLength2");
   const int size = RowFontSize(length ? length->value() : 1, form_->ScreenPixelsPerInch());
   for (int r = 0; r < kRows; ++r) {
     QFont f = cells_[r][0]->font();
@@ -207,7 +217,8 @@ void RowsPage::PresentTask(int /*exam*/) {
   int shown = 0;
   // 2.
   const int columns = Columns();
-  for (int r = 0; r < Rows(); ++r) {
+  const int rows = Rows();
+  for (int r = 0; r < rows; ++r) {
     if (run->CurrentIndex() > run->EntryCount()) break;
     ++shown;
     const LoadedTask t = LoadTask(form_->store(), 3, run->CurrentTaskId(), QString());

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QPointer>
+#include <QSpinBox>
 #include <QString>
 
 #include "engine/ui/exercisepage.h"
@@ -46,6 +49,7 @@ class RowsPage final : public QObject, public ExercisePage {
   int VisibleRowCount() const;
 
  private:
+  QSpinBox* Setting(const char* name) const;
   int Rows() const;
   int Columns() const;
   bool TimeIsUp() const;
@@ -63,6 +67,7 @@ class RowsPage final : public QObject, public ExercisePage {
   MarkCell* cells_[kRows][kColumns] = {};
   QLabel* indicators_[kRows] = {};
   QToolButton* ok_ = nullptr;
+  mutable QHash<QString, QPointer<QSpinBox>> settings_;
   // Clicks change cells only between the showing of a screen and its judgement.
   bool accepting_ = false;
 };
