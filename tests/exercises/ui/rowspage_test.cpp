@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "engine/texambox.h"
+#include "engine/ui/answerkeys.h"
 #include "engine/ui/runfixture.h"
 #include "exercises/ui/markcell.h"
 #include "store/resultstore.h"
@@ -260,6 +261,7 @@ TEST_F(RowsTest, TeachingModeCorrectsTheScreenUntilItIsRight) {
   EXPECT_EQ(IndicatorColour(1), kGood);
   EXPECT_EQ(IndicatorColour(2), kBad);
   EXPECT_TRUE(Get<QWidget>("SBOK3")->isEnabled());
+  EXPECT_TRUE(form_->Engine()->Keys()->Active());
   // The second shows the message.
   QString message;
   test::ClickInModal(QStringLiteral("TFQuestion"), QStringLiteral("SBOK"), &message);
@@ -328,6 +330,31 @@ TEST_F(RowsTest, PlayedWithTheKeyboardAlone) {
   }
   EXPECT_FALSE(form_->Running());
   EXPECT_EQ(StoredInt("good"), 4);
+}
+
+// The start button stays covered while not one screen of tasks matches, and
+// the rows per screen set the maximum of screens at once.
+TEST_F(RowsTest, FewerTasksThanOneScreenCoverTheStart) {
+  SameTasks(9, "b", "d/p/q");
+  Configure(10, 9, 2);
+  auto* cover = Get<QWidget>("PStartKrytka");
+  auto* max_info = Get<QLabel>("LMaxInfo");
+  EXPECT_TRUE(cover->isVisible());
+  EXPECT_EQ(max_info->text(), QStringLiteral("(max. 0)"));
+  Get<QSpinBox>("SERow2")->setValue(4);
+  EXPECT_FALSE(cover->isVisible());
+  EXPECT_EQ(max_info->text(), QStringLiteral("(max. 2)"));
+  EXPECT_EQ(Get<QSpinBox>("SELimit")->maximum(), 2);
+  Get<QSpinBox>("SERow2")->setValue(9);
+  EXPECT_EQ(max_info->text(), QStringLiteral("(max. 1)"));
+  EXPECT_FALSE(cover->isVisible());
+  // One screen matches although the task count asks for two: the run draws one.
+  WatchResultDialog();
+  Start();
+  EXPECT_EQ(form_->Engine()->Run()->EntryCount(), 9);
+  AnswerScreen(true);
+  EXPECT_FALSE(form_->Running());
+  EXPECT_EQ(StoredInt("good"), 9);
 }
 
 TEST_F(RowsTest, TenRowsOfNineCellsFitTheSmallestWindow) {
