@@ -38,11 +38,16 @@ int RowFontSize(int max_length, double pixels_per_inch) {
   const bool fine = pixels_per_inch >= 100;
   switch (max_length) {
     case 1:
-    case 2: return fine ? 22 : 26;
-    case 3: return fine ? 22 : 24;
-    case 4: return fine ? 16 : 22;
-    case 5: return fine ? 14 : 16;
-    default: return fine ? 16 : 18;
+    case 2:
+      return fine ? 22 : 26;
+    case 3:
+      return fine ? 22 : 24;
+    case 4:
+      return fine ? 16 : 22;
+    case 5:
+      return fine ? 14 : 16;
+    default:
+      return fine ? 16 : 18;
   }
 }
 

@@ -34,8 +34,8 @@ TEST(ComposedWordTest, SlotsHoldTheSyllablesThenTheExtrasShuffled) {
   };
   const Case cases[] = {
       {"ma-ma", "le/ze/pa/do/sa/te", "do le ma ma pa sa te ze"},  // both "ma" offered
-      {"a-b-c-d-e-f-g-h", "x/y", "a b c d e f g h"},            // eight syllables: nothing from added
-      {"ko-za", "pa/do", "_ _ _ _ do ko pa za"},                   // too few extras: empty buttons
+      {"a-b-c-d-e-f-g-h", "x/y", "a b c d e f g h"},              // eight syllables: nothing from added
+      {"ko-za", "pa/do", "_ _ _ _ do ko pa za"},                  // too few extras: empty buttons
   };
   QRandomGenerator generator(12);
   const RandomInt random = [&](int m) { return m > 0 ? static_cast<int>(generator.bounded(m)) : 0; };

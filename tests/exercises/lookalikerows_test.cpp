@@ -4,7 +4,6 @@
 
 #include <QRandomGenerator>
 #include <QSet>
-
 #include <algorithm>
 
 namespace mirvel {
@@ -27,9 +26,7 @@ TEST(LookalikeRowsTest, RowsHoldThreeToFiveCopiesAndOnlyLookalikes) {
   };
   const Case cases[] = {
       {"b", "d/p/q", 4, 3, 3},  // four columns: exactly 3 copies, 1 look-alike
-      {"b", "d/p/q", 5, 3, 3},
-      {"b", "d/p/q", 6, 3, 4},
-      {"a", "A/o/e", 9, 3, 5},  // nine columns: never more than 5
+      {"b", "d/p/q", 5, 3, 3},   {"b", "d/p/q", 6, 3, 4}, {"a", "A/o/e", 9, 3, 5},  // nine columns: never more than 5
       {"ch", "c/h/hc", 7, 3, 5},
   };
   QRandomGenerator generator(20261212);
@@ -79,14 +76,13 @@ TEST(LookalikeRowsTest, ClicksByMode) {
     S after;
   };
   const Case cases[] = {
-      {S::kUnmarked, "b", false, S::kMarked},  // testing: any cell is marked
-      {S::kUnmarked, "d", false, S::kMarked},
-      {S::kMarked, "b", false, S::kUnmarked},  // and unmarked again
-      {S::kUnmarked, "b", true, S::kMarked},   // teaching: a right cell is marked
-      {S::kMarked, "b", true, S::kMarked},     // and stays marked
-      {S::kUnmarked, "d", true, S::kWrong},    // a wrong one turns orange
-      {S::kWrong, "d", true, S::kWrong},       // for good
-      {S::kUnmarked, "B", true, S::kWrong},    // letter case counts
+      {S::kUnmarked, "b", false, S::kMarked},                                          // testing: any cell is marked
+      {S::kUnmarked, "d", false, S::kMarked}, {S::kMarked, "b", false, S::kUnmarked},  // and unmarked again
+      {S::kUnmarked, "b", true, S::kMarked},  // teaching: a right cell is marked
+      {S::kMarked, "b", true, S::kMarked},    // and stays marked
+      {S::kUnmarked, "d", true, S::kWrong},   // a wrong one turns orange
+      {S::kWrong, "d", true, S::kWrong},      // for good
+      {S::kUnmarked, "B", true, S::kWrong},   // letter case counts
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ClickedState(c.before, U(c.text), U("b"), c.teaching), c.after) << c.text << " teaching " << c.teaching;
@@ -105,13 +101,12 @@ TEST(LookalikeRowsTest, ARowIsRightWhenExactlyTheCopiesAreMarked) {
   const S m = S::kMarked;
   const S w = S::kWrong;
   const Case cases[] = {
-      {{m, u, m, u, m, u}, 6, true},
-      {{m, m, m, u, m, u}, 6, false},  // "A" is a look-alike of "a"
-      {{m, u, m, u, u, u}, 6, false},  // a copy left unmarked
-      {{u, u, u, u, u, u}, 6, false},  // nothing marked: every row holds copies
-      {{m, w, m, w, m, w}, 6, true},   // orange cells count as not marked
-      {{m, u, w, u, m, u}, 6, false},  // an orange copy is not marked
-      {{m, u, m, u, u, u}, 4, true},   // hidden columns do not count
+      {{m, u, m, u, m, u}, 6, true},  {{m, m, m, u, m, u}, 6, false},  // "A" is a look-alike of "a"
+      {{m, u, m, u, u, u}, 6, false},                                  // a copy left unmarked
+      {{u, u, u, u, u, u}, 6, false},                                  // nothing marked: every row holds copies
+      {{m, w, m, w, m, w}, 6, true},                                   // orange cells count as not marked
+      {{m, u, w, u, m, u}, 6, false},                                  // an orange copy is not marked
+      {{m, u, m, u, u, u}, 4, true},                                   // hidden columns do not count
   };
   for (const Case& c : cases) EXPECT_EQ(RowIsRight(U("a"), texts, c.states, c.columns), c.right);
 }

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QToolButton>
-
 #include <algorithm>
 
 #include "app/tform1.h"
@@ -51,8 +50,7 @@ void Paint(QWidget* w, const QColor& background, const QColor& text) {
   w->setAutoFillBackground(true);
 }
 
-QLabel* PatternLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int width,
-                     int height) {
+QLabel* PatternLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int width, int height) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setAlignment(Qt::AlignCenter);
@@ -63,9 +61,12 @@ QLabel* PatternLabel(QWidget* parent, const QString& name, const QString& text, 
 
 QString StateName(CellState state) {
   switch (state) {
-    case CellState::kMarked: return QStringLiteral("vyznačené");
-    case CellState::kWrong: return QStringLiteral("nesprávne kliknuté");
-    default: return QStringLiteral("nevyznačené");
+    case CellState::kMarked:
+      return QStringLiteral("vyznačené");
+    case CellState::kWrong:
+      return QStringLiteral("nesprávne kliknuté");
+    default:
+      return QStringLiteral("nevyznačené");
   }
 }
 
@@ -76,8 +77,8 @@ RowsPage::RowsPage(TForm1* form, RunEngine* engine, QWidget* panel)
   info_ = pagekit::InstructionLabel(panel, QStringLiteral("LInfo3"), 0, 50);
   info_->setText(QStringLiteral("Vyznač rovnaké písmená v riadku"));
   const int left = (panel->width() - kRowWidth) / 2;
-  pattern_info_ = PatternLabel(panel, QStringLiteral("LVzorInfo3"), QStringLiteral("VZOR"), left + 1, 28,
-                               kPatternWidth - 2, 24);
+  pattern_info_ =
+      PatternLabel(panel, QStringLiteral("LVzorInfo3"), QStringLiteral("VZOR"), left + 1, 28, kPatternWidth - 2, 24);
   pattern_info_->setFont(pagekit::PixelFont(QStringLiteral("Tahoma"), 14, true));
 
   QFont cell_font(QStringLiteral("Times New Roman"));
@@ -233,7 +234,7 @@ void RowsPage::PresentTask(int /*exam*/) {
       NameCell(r, c);
     }
     run->SetSolution(t.word);
-    run->RecordOutcome(kOutcomeNone);
+    run->RecordOutcome(-1);  // shown; judged with its screen
   }
   // 3.
   info_->setText(QStringLiteral("Vyznač rovnaké písmená v riadku"));

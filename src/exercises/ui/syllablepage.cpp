@@ -33,8 +33,8 @@ SyllablePage::SyllablePage(TForm1* form, RunEngine* engine, QWidget* panel)
   bevel->setObjectName(QStringLiteral("Bevel4"));
   bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
   bevel->setGeometry(40, 100, panel->width() - 80, 130);
-  task_ = pagekit::TaskLabel(panel, QStringLiteral("LZadanie4"), pagekit::PixelFont(QStringLiteral("Times New Roman"), 48),
-                             102, 126);
+  task_ = pagekit::TaskLabel(panel, QStringLiteral("LZadanie4"),
+                             pagekit::PixelFont(QStringLiteral("Times New Roman"), 48), 102, 126);
   task_->setProperty("tag", 0);
 
   buttons_ = new QFrame(panel);

@@ -48,8 +48,8 @@ class SyllablePage final : public QObject, public ExercisePage {
   TForm1* form_;
   RunEngine* engine_;
   QWidget* panel_;
-  QLabel* info_ = nullptr;  // LInfo4
-  QLabel* task_ = nullptr;  // LZadanie4
+  QLabel* info_ = nullptr;      // LInfo4
+  QLabel* task_ = nullptr;      // LZadanie4
   QWidget* buttons_ = nullptr;  // PSBS4
   QToolButton* syllables_[kSyllableSlots] = {};
   QToolButton* ok_ = nullptr;

@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QToolButton>
-
 #include <memory>
 
 #include "engine/ui/runengine.h"
@@ -50,13 +49,16 @@ class RunFixture : public MainWindowTest {
   void WatchResultDialog() {
     shown_ = std::make_shared<ShownResult>();
     auto shown = shown_;
-    OnModal(QStringLiteral("TFResults"), [shown](QWidget* w) {
-      shown->open = true;
-      shown->correct = w->findChild<QLabel*>(QStringLiteral("LCorrect"))->text();
-      shown->motivation = w->findChild<QLabel*>(QStringLiteral("LMotivation"))->text();
-      shown->tasks = w->findChild<QLabel*>(QStringLiteral("LGCount"))->text();
-      w->findChild<QAbstractButton*>(QStringLiteral("SBOK"))->click();
-    }, 90000);
+    OnModal(
+        QStringLiteral("TFResults"),
+        [shown](QWidget* w) {
+          shown->open = true;
+          shown->correct = w->findChild<QLabel*>(QStringLiteral("LCorrect"))->text();
+          shown->motivation = w->findChild<QLabel*>(QStringLiteral("LMotivation"))->text();
+          shown->tasks = w->findChild<QLabel*>(QStringLiteral("LGCount"))->text();
+          w->findChild<QAbstractButton*>(QStringLiteral("SBOK"))->click();
+        },
+        90000);
   }
 
   void Start() { Get<QToolButton>("SBStartStop1")->click(); }

@@ -23,8 +23,8 @@ class SyllablesTest : public test::RunFixture {
   // Every task of the table gets these syllables and extras (the words keep
   // their recordings).
   void AllTasks(const char* correct, const char* added) {
-    form_->store().Exec(form_->store().ZQD(), QStringLiteral("UPDATE exam4 SET correct='%1', added='%2'")
-                                                  .arg(U(correct), U(added)));
+    form_->store().Exec(form_->store().ZQD(),
+                        QStringLiteral("UPDATE exam4 SET correct='%1', added='%2'").arg(U(correct), U(added)));
   }
 
   QToolButton* Syllable(int k) { return form_->Control<QToolButton>(QStringLiteral("SBS%1").arg(k)); }
@@ -103,10 +103,10 @@ TEST_F(SyllablesTest, TeachingModeAcceptsOnlyTheNextSyllable) {
     const char* added;
   };
   const Case cases[] = {
-      {"ma/ma", "le/ze/pa/do/sa/te"},         // a syllable twice: two buttons
-      {"a/b/c/d/e/f/g/h", "x/y"},             // eight syllables: nothing from added
-      {"ko/za", "pa"},                        // too few extras: the rest empty and unusable
-      {"a/b/c/d/e/f/g/h/i/j", ""},            // more than eight: the rest on the last button
+      {"ma/ma", "le/ze/pa/do/sa/te"},  // a syllable twice: two buttons
+      {"a/b/c/d/e/f/g/h", "x/y"},      // eight syllables: nothing from added
+      {"ko/za", "pa"},                 // too few extras: the rest empty and unusable
+      {"a/b/c/d/e/f/g/h/i/j", ""},     // more than eight: the rest on the last button
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.correct);
