@@ -182,6 +182,11 @@ void RowsPage::PreparePage(int /*exam*/) {
   }
   info_->setText(QStringLiteral("Vyznač rovnaké písmená v riadku"));
   ResetColours();
+  QList<int> ids;
+  if (const TExamBox* run = engine_->Run()) {
+    for (const TTask& t : run->Tasks()) ids << t.Id;
+  }
+  tasks_ = LoadTasks(form_->store(), 3, ids);
 }
 
 void RowsPage::ResetColours() {
@@ -222,7 +227,8 @@ void RowsPage::PresentTask(int /*exam*/) {
   for (int r = 0; r < rows; ++r) {
     if (run->CurrentIndex() > run->EntryCount()) break;
     ++shown;
-    const LoadedTask t = LoadTask(form_->store(), 3, run->CurrentTaskId(), QString());
+    const int id = run->CurrentTaskId();
+    const LoadedTask t = tasks_.contains(id) ? tasks_.value(id) : LoadTask(form_->store(), 3, id, QString());
     QLabel* pattern = patterns_[r];
     pattern->setText(t.word);
     pattern->setAccessibleName(QStringLiteral("vzor riadku %1: %2").arg(r + 1).arg(t.word));

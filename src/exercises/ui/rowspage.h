@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "engine/ui/exercisepage.h"
+#include "store/tasks.h"
 
 class QFrame;
 class QLabel;
@@ -68,6 +69,8 @@ class RowsPage final : public QObject, public ExercisePage {
   QLabel* indicators_[kRows] = {};
   QToolButton* ok_ = nullptr;
   mutable QHash<QString, QPointer<QSpinBox>> settings_;
+  // The run's tasks, read once when it starts: a screen shows many.
+  QHash<int, LoadedTask> tasks_;
   // Clicks change cells only between the showing of a screen and its judgement.
   bool accepting_ = false;
 };
