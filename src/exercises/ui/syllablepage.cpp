@@ -21,6 +21,7 @@ constexpr int kOkWidth = 78;
 constexpr int kRowWidth = 839;
 constexpr int kRowHeight = 100;
 constexpr int kCaptionMargin = 8;
+constexpr int kAnswerMargin = 50;
 
 }  // namespace
 
@@ -36,6 +37,7 @@ SyllablePage::SyllablePage(TForm1* form, RunEngine* engine, QWidget* panel)
   task_ = pagekit::TaskLabel(panel, QStringLiteral("LZadanie4"),
                              pagekit::PixelFont(QStringLiteral("Times New Roman"), 48), 102, 126);
   task_->setProperty("tag", 0);
+  answer_font_ = task_->font();
 
   buttons_ = new QFrame(panel);
   buttons_->setObjectName(QStringLiteral("PSBS4"));
@@ -84,6 +86,8 @@ void SyllablePage::PreparePage(int /*exam*/) {
   pagekit::SetInstructionColour(info_, form_->settingsPage()->SchemeColour(2));
   info_->setText(QStringLiteral("Vyskladaj zo slabík vypočuté slovo"));
   for (int k = 0; k < kSyllableSlots; ++k) used_[k] = false;
+  answer_font_ = task_->font();
+  answer_font_.setPointSize(answer_font_.pointSize() > 0 ? answer_font_.pointSize() : 36);
   word_ = ComposedWord();
   ShowAnswer();
   ResetSyllables();
@@ -93,6 +97,8 @@ bool SyllablePage::Usable(int slot) const { return !used_[slot] && !syllables_[s
 
 void SyllablePage::ShowAnswer() {
   task_->setText(word_.Text());
+  const QFont font = pagekit::FittedFont(answer_font_, word_.Text(), task_->width() - 2 * kAnswerMargin);
+  if (font != task_->font()) task_->setFont(font);
   task_->setProperty("tag", word_.Placed());
   task_->setAccessibleName(word_.Placed() == 0 ? QStringLiteral("Zatiaľ žiadna slabika")
                                                : QStringLiteral("Vyskladané: %1").arg(word_.Text()));

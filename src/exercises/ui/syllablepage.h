@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 
@@ -58,6 +59,8 @@ class SyllablePage final : public QObject, public ExercisePage {
   QToolButton* erase_syllable_ = nullptr;
   QToolButton* erase_word_ = nullptr;
 
+  // LZadanie4's font as the settings give it; a long answer is shown smaller.
+  QFont answer_font_;
   QString presented_;
   ComposedWord word_;
   // Buttons used rightly in teaching mode (the tag -1 of a button).

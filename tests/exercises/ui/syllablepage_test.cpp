@@ -180,6 +180,7 @@ TEST_F(SyllablesTest, PlayedWithTheKeyboardAlone) {
 }
 
 TEST_F(SyllablesTest, ThePageFitsTheSmallestWindowWithNamedControls) {
+  AllTasks("abeceda/bebeceda/cebeceda/debeceda/ebeceda/febeceda/gebeceda/hebeceda", "");
   form_->resize(1024, 768);
   Choose(4, 2);
   Start();
@@ -196,6 +197,15 @@ TEST_F(SyllablesTest, ThePageFitsTheSmallestWindowWithNamedControls) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
     ASSERT_NE(a, nullptr);
     EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << name.toStdString();
+  }
+  // A word of long syllables: the answer gets smaller, never wider than its line.
+  Compose();
+  auto* answer = Get<QLabel>("LZadanie4");
+  EXPECT_EQ(Answer(), Presented());
+  EXPECT_LE(QFontMetrics(answer->font()).horizontalAdvance(Answer()), answer->width());
+  for (int k = 1; k <= kSyllableSlots; ++k) {
+    QToolButton* b = Syllable(k);
+    EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()), b->width()) << b->text().toStdString();
   }
 }
 
