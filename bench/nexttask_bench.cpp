@@ -1,7 +1,9 @@
 // From the pupil's answer to the next task drawn on screen, in a real testing
-// run of exercise 1 on the real main window (offscreen) with the real
-// databases: judging, recording the outcome, the feedback picture, loading and
-// showing the next task with its recording, and a full repaint of the window.
+// run on the real main window (offscreen) with the real databases: judging,
+// recording the outcome, the feedback picture, loading and showing the next
+// task with its recording, and a full repaint of the window. Exercise 1 (a
+// letter), exercise 3 (a screen of ten rows of nine cells) and exercise 4 (a
+// word from syllables).
 // The pause after the answer and the spoken word are left out: the pause is
 // subtracted (its timer is precise), and the word is stopped as soon as the
 // task is shown.
@@ -32,7 +34,7 @@ namespace mirvel {
 namespace {
 
 struct Window {
-  Window() {
+  explicit Window(int exam_no) : exam(exam_no) {
     QString message, detail;
     ok = folder.ok() && form.Create(&message, &detail);
     if (!ok) return;
@@ -45,7 +47,11 @@ struct Window {
     form.Control<QComboBox>(QStringLiteral("CBNoResults"))->setCurrentIndex(2);
     for (const char* name : {"CHBDobre", "CHBZle", "CHBNespravne"})
       form.Control<QCheckBox>(QLatin1String(name))->setChecked(false);
-    FindControl<QAction>(form.PMRun1(), QStringLiteral("SubMenu1"))->trigger();
+    FindControl<QAction>(form.PMRun1(), QStringLiteral("SubMenu%1").arg(exam))->trigger();
+    if (exam == 3) {
+      form.Control<QSpinBox>(QStringLiteral("SERow2"))->setValue(10);
+      form.Control<QSpinBox>(QStringLiteral("SEColumn2"))->setValue(9);
+    }
     form.Control<QSpinBox>(QStringLiteral("SELimit"))->setValue(20);
     pause = form.findChild<QTimer*>(QStringLiteral("TPause"));
     QObject::connect(form.Engine(), &RunEngine::TaskPresented, &form, [this] {
@@ -56,20 +62,39 @@ struct Window {
     });
   }
 
+  QToolButton* Button(const QString& name) { return form.Control<QToolButton>(name); }
   QString Task() { return form.Control<QLabel>(QStringLiteral("LZadanie1"))->text(); }
 
-  // Fills the gap with the right letter, so that only OK remains.
-  void FillRight() {
-    const QString expected = ExpectedUnit(form.Engine()->Run()->GetSolution(), Task(), false);
-    for (int k = 1; k <= 10; ++k) {
-      auto* b = form.Control<QToolButton>(QStringLiteral("SB%1").arg(k));
-      if (b->isVisible() && b->text() == expected) {
-        b->click();
-        return;
+  // Gives an answer, so that only OK remains: the right letter of exercise 1,
+  // a syllable of exercise 4; a screen of exercise 3 is confirmed as it is.
+  void Answer() {
+    if (exam == 1) {
+      const QString expected = ExpectedUnit(form.Engine()->Run()->GetSolution(), Task(), false);
+      for (int k = 1; k <= 10; ++k) {
+        QToolButton* b = Button(QStringLiteral("SB%1").arg(k));
+        if (b->isVisible() && b->text() == expected) {
+          b->click();
+          return;
+        }
+      }
+    } else if (exam == 4) {
+      for (int k = 1; k <= 8; ++k) {
+        QToolButton* b = Button(QStringLiteral("SBS%1").arg(k));
+        if (b->isEnabled()) {
+          b->click();
+          return;
+        }
       }
     }
   }
+  QToolButton* Ok() { return Button(QStringLiteral("SBOK%1").arg(exam)); }
+  // The task on screen is the run's last: answering it ends the run.
+  bool LastTask() {
+    const TExamBox* run = form.Engine()->Run();
+    return exam == 3 ? run->CurrentIndex() > run->EntryCount() : run->CurrentIndex() >= run->EntryCount();
+  }
 
+  int exam;
   test::TempDataFolder folder;
   TForm1 form;
   bool ok = false;
@@ -80,31 +105,30 @@ struct Window {
 };
 
 void BM_AnswerToNextTaskShown(benchmark::State& state) {
-  Window w;
+  Window w(static_cast<int>(state.range(0)));
   if (!w.ok || !w.pause) {
     state.SkipWithError("the main window did not open");
     return;
   }
   w.clock.start();
   auto* start = w.form.Control<QToolButton>(QStringLiteral("SBStartStop1"));
-  auto* ok = w.form.Control<QToolButton>(QStringLiteral("SBOK1"));
+  auto start_run = [&] {
+    start->click();
+    WaitWhile([&] { return w.form.Engine()->Sound()->IsPlaying(); });
+  };
   for (auto _ : state) {
-    if (!w.form.Running()) {
-      start->click();
-      WaitWhile([&] { return w.form.Engine()->Sound()->IsPlaying(); });
-    }
+    if (!w.form.Running()) start_run();
     // The last task of a run ends it instead of showing another one: answer
     // it untimed and start the next run.
-    if (w.form.Engine()->Run()->CurrentIndex() >= w.form.Engine()->Run()->EntryCount()) {
-      w.FillRight();
-      ok->click();
-      start->click();
-      WaitWhile([&] { return w.form.Engine()->Sound()->IsPlaying(); });
+    if (w.LastTask()) {
+      w.Answer();
+      w.Ok()->click();
+      start_run();
     }
-    w.FillRight();
+    w.Answer();
     const int before = w.presented;
     const qint64 answered_at = w.clock.nsecsElapsed();
-    ok->click();  // returns once the next task is shown and its word stopped
+    w.Ok()->click();  // returns once the next task is shown and its word stopped
     if (w.presented != before + 1) {
       state.SkipWithError("no next task was shown");
       break;
@@ -113,7 +137,8 @@ void BM_AnswerToNextTaskShown(benchmark::State& state) {
     state.SetIterationTime(static_cast<double>(std::max<qint64>(spent, 0)) / 1e9);
   }
 }
-BENCHMARK(BM_AnswerToNextTaskShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+// Exercise 1, exercise 3 (ten rows of nine cells), exercise 4.
+BENCHMARK(BM_AnswerToNextTaskShown)->Arg(1)->Arg(3)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace
 }  // namespace mirvel

@@ -185,7 +185,7 @@ void ExerciseSettingsTabs::BuildTabs1To5() {
 
   QWidget* t3 = AddTab("TSSet3", caption);
   AddLabel(t3, "LSERow2", U("počet riadkov:"), 10, kRow1);
-  AddSpin(t3, "SERow2", 1, 10, 5, 160, kRow1, false);
+  AddSpin(t3, "SERow2", 1, 10, 5, 160, kRow1, true);
   AddLabel(t3, "LSEColumn2", U("počet stĺpcov:"), 10, kRow2);
   AddSpin(t3, "SEColumn2", 4, 9, 9, 160, kRow2, false);
   AddLabel(t3, "LSEMaxLength2", U("počet písmen v slove:"), 260, kRow1);

@@ -36,7 +36,6 @@
 namespace mirvel {
 namespace {
 
-constexpr int kLimitDesignMaximum = 20;
 // 1024 - 2 x 4 margin - 6 spacing - 160 leaves the 850 pixels of an
 // exercise panel beside the run display at the window's minimum size.
 constexpr int kResultsWidth = 160;
@@ -491,42 +490,19 @@ void RunPage::UpdateTaskCounts() {
   const int exam = form_->CurrentExam();
   if (exam == 0) return;
   const ControlValues values = CurrentControlValues();
-  // 1. and 2.
   const int matching = count_tasks_(exam, build_task_filter_(exam, values));
   count_->setProperty("tag", matching);
-  const int total = count_tasks_(exam, QString());
-  // 3. Task entries per unit of SELimit.
-  int per_unit = 1;
-  if (exam == 3) {
-    per_unit = std::max(1, values.Value(QStringLiteral("SERow2")));
-  } else if (exam == 17 && values.Index(QStringLiteral("CBType17")) == 1 && values.Checked(QStringLiteral("CHBRow17"))) {
-    per_unit = values.Checked(QStringLiteral("CHBDual17")) ? 3 : 6;
-  }
-  // 4.
-  const int units = matching / per_unit;
-  SetLimitMaximum(units, matching);
-  // 5. No run can start without one whole unit of tasks: with fewer matching
-  // tasks than a screen of exercise 3 needs, a run could never be drawn.
-  start_cover_->setVisible(units == 0);
-  if (start_cover_->isVisibleTo(button_panel_)) start_cover_->raise();
-  // 6.
-  count_->setText(U("Počet vybraných úloh: %1").arg(units));
-  count2_->setText(U("Počet všetkých úloh: %1").arg(total));
-}
-
-void RunPage::SetLimitMaximum(int c, int matching) {
-  limit_->setProperty("MaxValue", c);
-  int value = limit_->value();
-  if (value > c) {
-    value = std::max(matching, limit_->minimum());
-    if (c > 0) value = std::min(value, c);
-  }
-  // A maximum of 0 sets no upper bound; the spin edit keeps its design range then.
-  const int upper = c > 0 ? std::max(c, limit_->minimum()) : std::max(kLimitDesignMaximum, value);
-  limit_->setMaximum(upper);
-  limit_->setValue(value);
-  max_info_->setText(QStringLiteral("(max. %1)").arg(c));
+  const TaskCounts t =
+      ComputeTaskCounts(matching, count_tasks_(exam, QString()), TaskUnitSize(exam, values), limit_->value());
+  limit_->setProperty("MaxValue", t.max_limit);
+  limit_->setMaximum(t.spin_maximum);
+  limit_->setValue(t.limit);
+  max_info_->setText(t.max_info_text);
   max_info_->adjustSize();
+  start_cover_->setVisible(t.start_covered);
+  if (start_cover_->isVisibleTo(button_panel_)) start_cover_->raise();
+  count_->setText(t.count_text);
+  count2_->setText(t.count2_text);
 }
 
 void RunPage::CBEduChange() {

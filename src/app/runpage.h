@@ -52,9 +52,6 @@ class RunPage final : public QWidget {
   // Recounts the tasks of CurrentExam: LCount (its "tag" holds the matching
   // count), LCount2, the maximum of SELimit with LMaxInfo, PStartKrytka.
   void UpdateTaskCounts();
-  // The maximum of SELimit becomes c tasks per run; a value above it is
-  // brought down (to `matching`, then into the spin edit's range).
-  void SetLimitMaximum(int c, int matching);
   // The mode changed (or the task time): LMode, IExam, the timer controls,
   // and for exercise 12 the counts.
   void CBEduChange();

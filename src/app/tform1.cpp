@@ -24,6 +24,8 @@
 #include "engine/exercisecatalog.h"
 #include "engine/ui/runengine.h"
 #include "exercises/ui/letterpage.h"
+#include "exercises/ui/rowspage.h"
+#include "exercises/ui/syllablepage.h"
 #include "results/resultspage.h"
 #include "results/tfresults.h"
 #include "results/tfwebbrowser.h"
@@ -107,6 +109,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), store_(std::make_unique<S
     page->installEventFilter(this);
   engine_ = new RunEngine(this);
   engine_->Register(new LetterPage(this, engine_, Control<QWidget>(QStringLiteral("PMain1"))));
+  engine_->Register(new RowsPage(this, engine_, Control<QWidget>(QStringLiteral("PMain3"))));
+  engine_->Register(new SyllablePage(this, engine_, Control<QWidget>(QStringLiteral("PMain4"))));
   engine_->Attach();
   blank_page_ = new QWidget(pc_);
   blank_page_->setObjectName(QStringLiteral("TSBlank"));
@@ -408,6 +412,13 @@ void TForm1::SubMenuBClick(QAction* entry) {
   const TExam* exam = ok ? FindExam(exam_no) : nullptr;
   if (!exam) return;
   run_page_->ChooseExercise(*exam);
+  // The keyboard lands on "Spustiť" (once the menu has given the focus back):
+  // Enter starts, Tab reaches the settings.
+  if (auto* start = Control<QWidget>(QStringLiteral("SBStartStop1"))) {
+    QTimer::singleShot(0, start, [this, start] {
+      if (!running_ && start->isVisible() && start->isEnabled()) start->setFocus(Qt::OtherFocusReason);
+    });
+  }
 }
 
 void TForm1::SBMenuLoginClick() {

@@ -181,11 +181,20 @@ int TaskUnitSize(int exam_no, const ControlValues& c) {
   return std::max(unit, 1);
 }
 
+TaskProgress RunProgress(int exam_no, int unit, int entries, int current) {
+  if (exam_no == 3) return {current - 1, entries};
+  if (unit > 1) return {(current - 1) / unit, entries / unit};
+  return {current, entries};
+}
+
+namespace {
+constexpr int kLimitMinimum = 2;
+constexpr int kLimitDesignMaximum = 20;
+}  // namespace
+
 int ClampTaskLimit(int value, int max_limit) {
-  constexpr int kMinimum = 2;
-  if (value < kMinimum) return kMinimum;
-  if (max_limit != 0 && value > max_limit) return max_limit;
-  return value;
+  if (max_limit > 0) value = std::min(value, max_limit);
+  return std::max(value, kLimitMinimum);
 }
 
 TaskCounts ComputeTaskCounts(int matching, int total, int unit, int current_limit) {
@@ -195,7 +204,9 @@ TaskCounts ComputeTaskCounts(int matching, int total, int unit, int current_limi
   t.unit = std::max(unit, 1);
   t.max_limit = matching / t.unit;
   t.limit = ClampTaskLimit(current_limit > t.max_limit ? matching : current_limit, t.max_limit);
-  t.start_covered = matching == 0;
+  t.spin_maximum =
+      t.max_limit > 0 ? std::max(t.max_limit, kLimitMinimum) : std::max(kLimitDesignMaximum, t.limit);
+  t.start_covered = t.max_limit == 0;
   t.count_text = QStringLiteral("Počet vybraných úloh: %1").arg(t.max_limit);
   t.count2_text = QStringLiteral("Počet všetkých úloh: %1").arg(total);
   t.max_info_text = QStringLiteral("(max. %1)").arg(t.max_limit);

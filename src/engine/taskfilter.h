@@ -31,6 +31,15 @@ QString BuildTaskFilter(int exam_no, const ControlValues& c);
 // otherwise 1. Never below 1.
 int TaskUnitSize(int exam_no, const ControlValues& c);
 
+// Where a run stands, for the progress display: position and maximum. A
+// screen of exercise 3 has moved the run past its rows when it is shown; a
+// line of several texts counts as one.
+struct TaskProgress {
+  int position = 0;
+  int maximum = 0;
+};
+TaskProgress RunProgress(int exam_no, int unit, int entries, int current);
+
 // The recount of the task counts of the selected exercise and what it does to
 // the task-count spin edit (minimum 2; a maximum of 0 means no upper bound).
 struct TaskCounts {
@@ -38,15 +47,18 @@ struct TaskCounts {
   int total = 0;           // rows of the whole table
   int unit = 1;            // b
   int max_limit = 0;       // c = a div b, the new maximum of SELimit
+  int spin_maximum = 0;    // the spin edit's maximum: c, but never below its minimum
   int limit = 0;           // the new value of SELimit
-  bool start_covered = false;  // PStartKrytka visible: nothing to run
+  // PStartKrytka visible: not one whole unit matches, so no run can be drawn.
+  bool start_covered = false;
   QString count_text;      // LCount
   QString count2_text;     // LCount2
   QString max_info_text;   // LMaxInfo
 };
 TaskCounts ComputeTaskCounts(int matching, int total, int unit, int current_limit);
 
-// What a spin edit with minimum 2 and the given maximum makes of a value.
+// What a spin edit with minimum 2 and the given maximum (0: none) makes of a
+// value; a maximum below the minimum leaves the minimum.
 int ClampTaskLimit(int value, int max_limit);
 
 // The rule that a filter check list never ends up with nothing checked. The tag

@@ -525,10 +525,11 @@ QList<QWidget*> SettingsPage::ExerciseSettingControls() const {
   auto* pcset = form_->Control<QWidget>(QStringLiteral("PCSet"));
   if (!pcset) return out;
   QList<QWidget*> tabs;
-  if (auto* exercise_tabs = qobject_cast<ExerciseSettingsTabs*>(pcset)) {
-    tabs = exercise_tabs->Pages();
-  } else if (auto* tab_widget = qobject_cast<QTabWidget*>(pcset)) {
-    for (int i = 0; i < tab_widget->count(); ++i) tabs << tab_widget->widget(i);
+  if (auto* tab_widget = qobject_cast<QTabWidget*>(pcset)) {
+    // The pages of other exercises are out of the tab bar but keep their values.
+    if (auto* exercise_tabs = qobject_cast<ExerciseSettingsTabs*>(pcset)) tabs = exercise_tabs->Pages();
+    for (int i = 0; i < tab_widget->count(); ++i)
+      if (!tabs.contains(tab_widget->widget(i))) tabs << tab_widget->widget(i);
   } else if (auto* stack = qobject_cast<QStackedWidget*>(pcset)) {
     for (int i = 0; i < stack->count(); ++i) tabs << stack->widget(i);
   } else {

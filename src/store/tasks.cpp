@@ -20,6 +20,7 @@ constexpr char kListCategoryWords[] = "SELECT word FROM exam10 WHERE category=%d
 constexpr char kLoadTask1[] = "SELECT * FROM exam1 e, sounds s WHERE id=%d AND e.word=s.sound_name";
 constexpr char kLoadTask2[] = "SELECT * FROM exam2 e, sounds s WHERE id=%d AND e.word=s.sound_name";
 constexpr char kLoadTask3[] = "SELECT * FROM exam3 e WHERE id=%d";
+constexpr char kLoadTasks[] = "SELECT * FROM exam%d WHERE id IN (%s)";
 constexpr char kLoadTask4[] = "SELECT * FROM exam4 e, sounds s WHERE id=%d AND e.word=s.sound_name";
 constexpr char kLoadTask5[] = "SELECT * FROM exam5 e, sounds s WHERE id=%d AND e.word=s.sound_name";
 constexpr char kLoadTask5Plain[] = "SELECT * FROM exam5 WHERE id=%d";
@@ -149,6 +150,16 @@ void WriteRecording(const QString& path, const QByteArray& sound) {
   throw DbError(QStringLiteral("Nahrávku slova sa nepodarilo zapísať do súboru %1.").arg(path));
 }
 
+// The columns an exercise reads, from the current row of q.
+LoadedTask ReadTask(const QSqlQuery& q, unsigned columns) {
+  LoadedTask task;
+  for (const TextColumn& c : kTextColumns) {
+    if (columns & c.bit) task.*c.field = q.value(QLatin1String(c.name)).toString();
+  }
+  if (columns & kCategoryNumber) task.category = q.value(QStringLiteral("category")).toInt();
+  return task;
+}
+
 }  // namespace
 
 void ListTaskIds(Store& store, int exam_no, const QString& filter, QStringList* list) {
@@ -173,15 +184,26 @@ LoadedTask LoadTask(Store& store, int exam_no, int id, const QString& recording_
   LoadedTask task;
   QByteArray sound;
   if (q.next()) {
-    for (const TextColumn& c : kTextColumns) {
-      if (loader.columns & c.bit) task.*c.field = q.value(QLatin1String(c.name)).toString();
-    }
-    if (loader.columns & kCategoryNumber) task.category = q.value(QStringLiteral("category")).toInt();
+    task = ReadTask(q, loader.columns);
     if (joined) sound = q.value(QStringLiteral("sound")).toByteArray();
   }
   q.finish();
   if (joined && !recording_path.isEmpty()) WriteRecording(recording_path, sound);
   return task;
+}
+
+QHash<int, LoadedTask> LoadTasks(Store& store, int exam_no, const QList<int>& ids) {
+  const TaskLoader& loader = LoaderFor(exam_no);
+  QHash<int, LoadedTask> tasks;
+  QStringList numbers;
+  for (int id : ids) {
+    if (!numbers.contains(QString::number(id))) numbers << QString::number(id);
+  }
+  if (numbers.isEmpty()) return tasks;
+  QSqlQuery& q = store.Select(store.ZQD(), FormatSql(kLoadTasks, {exam_no, numbers.join(QLatin1Char(','))}));
+  while (q.next()) tasks.insert(q.value(QStringLiteral("id")).toInt(), ReadTask(q, loader.columns));
+  q.finish();
+  return tasks;
 }
 
 void ListCategoryWords(Store& store, int category, QStringList* list) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -59,6 +61,11 @@ int CountTasks(Store& store, int exam_no, const QString& filter);
 // the file is left empty. Exercises without recordings ignore the path.
 // A recording file that cannot be written throws DbError and leaves no file.
 LoadedTask LoadTask(Store& store, int exam_no, int id, const QString& recording_path);
+
+// The tasks with these ids read in one statement, without recordings, by
+// id; an id that matches no row is missing from the result. For the pages
+// that show many tasks at once.
+QHash<int, LoadedTask> LoadTasks(Store& store, int exam_no, const QList<int>& ids);
 
 // Appends (without clearing) the word of every task of exercise 10 in the
 // given category, in database order.

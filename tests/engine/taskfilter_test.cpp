@@ -302,20 +302,23 @@ TEST(TaskFilterTest, UnitSizeOfAScreenOrALine) {
 TEST(TaskFilterTest, CountsSetTheTaskLimit) {
   struct Case {
     int matching, total, unit, limit;
-    int max_limit, new_limit;
+    int max_limit, new_limit, spin_maximum;
     bool covered;
   };
   const Case cases[] = {
-      {23, 40, 5, 4, 4, 4, false},   // 23 rows, 5 per screen: 4 screens
-      {23, 40, 5, 10, 4, 4, false},  // above the maximum: set to 23, then brought down to 4
-      {30, 30, 1, 10, 30, 10, false},
-      {1, 30, 1, 10, 1, 2, false},   // one task: the minimum of 2 stays
-      {0, 30, 1, 10, 0, 2, true},    // nothing matches: start covered
-      {12, 30, 1, 15, 12, 12, false},
+      {23, 40, 5, 4, 4, 4, 4, false},   // 23 rows, 5 per screen: 4 screens
+      {23, 40, 5, 10, 4, 4, 4, false},  // above the maximum: set to 23, then brought down to 4
+      {30, 30, 1, 10, 30, 10, 30, false},
+      {1, 30, 1, 10, 1, 2, 2, false},   // one task: the minimum of 2 stays
+      {7, 30, 5, 10, 1, 2, 2, false},   // one screen: the spin edit keeps its minimum
+      {0, 30, 1, 10, 0, 2, 20, true},   // nothing matches: start covered
+      {4, 30, 5, 10, 0, 4, 20, true},   // fewer tasks than one screen: start covered too
+      {12, 30, 1, 15, 12, 12, 12, false},
   };
   for (const Case& c : cases) {
     const TaskCounts t = ComputeTaskCounts(c.matching, c.total, c.unit, c.limit);
     EXPECT_EQ(t.max_limit, c.max_limit) << c.matching << "/" << c.unit;
+    EXPECT_EQ(t.spin_maximum, c.spin_maximum) << c.matching << "/" << c.unit;
     EXPECT_EQ(t.limit, c.new_limit) << c.matching << "/" << c.unit << " limit " << c.limit;
     EXPECT_EQ(t.start_covered, c.covered) << c.matching;
   }
@@ -323,6 +326,25 @@ TEST(TaskFilterTest, CountsSetTheTaskLimit) {
   EXPECT_EQ(t.count_text, U("Počet vybraných úloh: 4"));
   EXPECT_EQ(t.count2_text, U("Počet všetkých úloh: 40"));
   EXPECT_EQ(t.max_info_text, U("(max. 4)"));
+}
+
+TEST(TaskFilterTest, ProgressCountsScreensAndLinesAsTheRunDoes) {
+  struct Case {
+    int exam, unit, entries, current;
+    int position, maximum;
+  };
+  const Case cases[] = {
+      {3, 5, 10, 6, 5, 10},   // the first screen of 5 rows shown: 5/10
+      {3, 5, 10, 11, 10, 10},
+      {17, 6, 12, 7, 1, 2},   // lines of six texts count as one
+      {17, 1, 10, 3, 3, 10},
+      {1, 1, 10, 1, 1, 10},
+  };
+  for (const Case& c : cases) {
+    const TaskProgress p = RunProgress(c.exam, c.unit, c.entries, c.current);
+    EXPECT_EQ(p.position, c.position) << c.exam << " at " << c.current;
+    EXPECT_EQ(p.maximum, c.maximum) << c.exam << " at " << c.current;
+  }
 }
 
 TEST(TaskFilterTest, KeepOneCheckedRechecksTheLastItem) {

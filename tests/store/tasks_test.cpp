@@ -195,6 +195,18 @@ TEST_F(TasksTest, RecordingJoinFollowsExerciseAndPath) {
   }
 }
 
+TEST_F(TasksTest, ManyTasksLoadInOneStatement) {
+  Sql(QStringLiteral("INSERT INTO exam3 VALUES (1, 'b', 'd/p/q', 1)"));
+  Sql(QStringLiteral("INSERT INTO exam3 VALUES (2, 'ch', 'c/h', 2)"));
+  Sql(QStringLiteral("INSERT INTO exam3 VALUES (3, 'Ou', 'Q', 2)"));
+  const QHash<int, LoadedTask> tasks = LoadTasks(store_, 3, {2, 1, 99, 2, 3});
+  EXPECT_EQ(tasks.size(), 3);  // the unknown id is missing, the repeated one read once
+  for (int id : {1, 2, 3}) EXPECT_EQ(tasks.value(id), LoadTask(store_, 3, id, QString())) << id;
+  EXPECT_EQ(tasks.value(3).word, QStringLiteral("Ou"));
+  EXPECT_TRUE(LoadTasks(store_, 3, {}).isEmpty());
+  EXPECT_THROW(LoadTasks(store_, 19, {1}), DbError);
+}
+
 TEST_F(TasksTest, LoadingAgainReplacesTheRecording) {
   AddSound(QStringLiteral("mama"), kSoundA);
   AddSound(QStringLiteral("lopta"), kSoundB);

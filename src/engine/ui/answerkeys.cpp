@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "app/tform1.h"
 #include "engine/ui/focusring.h"
 #include "exercises/typedanswer.h"
@@ -111,6 +113,25 @@ void AnswerKeys::MoveFocus(int step) {
   if (ring_) ring_->Follow(order.at(next));
 }
 
+void AnswerKeys::MoveInGrid(int rows) {
+  const QList<QAbstractButton*> order = FocusOrder();
+  if (order.isEmpty()) return;
+  const int cells = static_cast<int>(order.size()) - (Usable(controls_.ok) ? 1 : 0);
+  const int columns = controls_.grid_columns;
+  const int at = order.indexOf(FocusedControl());
+  int next = 0;
+  if (at < 0 || at >= cells) {
+    // From OK down to the first row, up to the last one.
+    next = rows > 0 ? 0 : std::max(0, (cells - 1) / columns * columns);
+  } else {
+    next = at + rows * columns;
+    if (next < 0 || next >= cells) next = cells < static_cast<int>(order.size()) ? cells : at;
+  }
+  next = std::clamp(next, 0, static_cast<int>(order.size()) - 1);
+  order.at(next)->setFocus(Qt::TabFocusReason);
+  if (ring_) ring_->Follow(order.at(next));
+}
+
 void AnswerKeys::Press(QAbstractButton* button) {
   if (!Usable(button)) return;
   button->click();
@@ -169,13 +190,19 @@ bool AnswerKeys::HandleKey(QKeyEvent* key) {
     case Qt::Key_F5:
       Press(controls_.replay);
       return true;
-    case Qt::Key_Left:
     case Qt::Key_Up:
+    case Qt::Key_Down:
+      if (controls_.grid_columns > 0) {
+        MoveInGrid(k == Qt::Key_Up ? -1 : 1);
+        return true;
+      }
+      MoveFocus(k == Qt::Key_Up ? -1 : 1);
+      return true;
+    case Qt::Key_Left:
     case Qt::Key_Backtab:
       MoveFocus(-1);
       return true;
     case Qt::Key_Right:
-    case Qt::Key_Down:
     case Qt::Key_Tab:
       MoveFocus(key->modifiers() & Qt::ShiftModifier && k == Qt::Key_Tab ? -1 : 1);
       return true;
@@ -183,6 +210,7 @@ bool AnswerKeys::HandleKey(QKeyEvent* key) {
       break;
   }
   if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return true;
+  if (controls_.grid_columns > 0) return true;
   const QString text = key->text();
   if (text.size() == 1 && text.at(0) >= QLatin1Char('1') && text.at(0) <= QLatin1Char('9')) {
     PressPending();

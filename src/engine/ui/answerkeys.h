@@ -47,6 +47,8 @@ class AnswerKeys final : public QObject {
   void Press(QAbstractButton* button);
   void PressPending();
   void MoveFocus(int step);
+  // Up (-1) or down (1) a row of a grid of answers.
+  void MoveInGrid(int rows);
   // Keeps the focus on an enabled answer control (OK once nothing else is left).
   void KeepFocus();
   QList<QAbstractButton*> FocusOrder() const;

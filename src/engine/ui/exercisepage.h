@@ -17,6 +17,10 @@ struct AnswerControls {
   QAbstractButton* erase_last = nullptr;  // Backspace
   QAbstractButton* erase_all = nullptr;   // Delete
   QAbstractButton* replay = nullptr;      // F5 or R
+  // Above 0 the answers are the cells of a grid, row by row, this many to a
+  // row: Up and Down move by a row (past either edge to OK), and neither
+  // digits nor letters press a cell.
+  int grid_columns = 0;
 };
 
 // What the run engine asks of an exercise page. The engine knows nothing of

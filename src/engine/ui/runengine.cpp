@@ -145,6 +145,8 @@ void RunEngine::SetButtonRunning(bool running) {
     // During a run the keyboard belongs to the exercise page; Escape stops.
     start_stop_->setFocusPolicy(running ? Qt::NoFocus : Qt::TabFocus);
     if (running) start_stop_->clearFocus();
+    // After a run the keyboard is back on "Spustiť": Enter starts the next one.
+    if (!running && start_stop_->isVisible()) start_stop_->setFocus(Qt::OtherFocusReason);
     start_stop_->setText(running ? QStringLiteral("Zastaviť") : QStringLiteral("Spustiť"));
     start_stop_->setIcon(start_stop_->style()->standardIcon(running ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
   }
@@ -180,13 +182,7 @@ void RunEngine::StartRun() {
   // 7.
   const ControlValues values = page->CurrentControlValues();
   const int limit = Limit();
-  int unit = 1;
-  if (exam == 3) {
-    unit = std::max(1, values.Value(QStringLiteral("SERow2")));
-  } else if (exam == 17 && values.Index(QStringLiteral("CBType17")) == 1 &&
-             values.Checked(QStringLiteral("CHBRow17"))) {
-    unit = values.Checked(QStringLiteral("CHBDual17")) ? 3 : 6;
-  }
+  const int unit = TaskUnitSize(exam, values);
   run_unit_ = unit;
   const TExam* entry = FindExam(exam);
   run_ = std::make_unique<TExamBox>();
@@ -261,15 +257,8 @@ void RunEngine::NextTask(int outcome) {
   if (!still_running()) return;
   if (ExercisePage* page = PageFor(exam)) keys_->Activate(page->Answers(exam));
   // 8.
-  int maximum = run_->EntryCount();
-  int position = run_->CurrentIndex();
   // Several entries per screen: the run's unit, fixed when it started.
-  if (exam == 17 && run_unit_ > 1) {
-    maximum = run_->EntryCount() / run_unit_;
-    position = (run_->CurrentIndex() - 1) / run_unit_;
-  } else if (exam == 3) {
-    position = run_->CurrentIndex() - 1;
-  }
+  const auto [position, maximum] = RunProgress(exam, run_unit_, run_->EntryCount(), run_->CurrentIndex());
   if (gcount_) {
     gcount_->setRange(0, std::max(1, maximum));
     gcount_->setValue(std::clamp(position, 0, std::max(1, maximum)));

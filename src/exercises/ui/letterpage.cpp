@@ -14,6 +14,7 @@
 #include "exercises/letterunits.h"
 #include "exercises/texthelpers.h"
 #include "exercises/ui/pagekit.h"
+#include "settings/settingspage.h"
 #include "store/tasks.h"
 
 namespace mirvel {
@@ -34,14 +35,9 @@ LetterPage::LetterPage(TForm1* form, RunEngine* engine, QWidget* panel)
     : QObject(panel), form_(form), engine_(engine), panel_(panel) {
   info_ = pagekit::InstructionLabel(panel, QStringLiteral("LInfo1"), 24, 56);
 
-  task_ = new QLabel(QStringLiteral("_"), panel);
-  task_->setObjectName(QStringLiteral("LZadanie1"));
-  task_->setFont(PixelFont(QStringLiteral("Times New Roman"), 64));
-  task_->setAlignment(Qt::AlignCenter);
-  QPalette grey = task_->palette();
-  grey.setColor(QPalette::WindowText, QColor(0x60, 0x60, 0x60));
-  task_->setPalette(grey);
-  task_->setGeometry(0, 100, panel->width(), 130);
+  task_ = pagekit::TaskLabel(panel, QStringLiteral("LZadanie1"), PixelFont(QStringLiteral("Times New Roman"), 64),
+                             100, 130);
+  task_->setText(QStringLiteral("_"));
 
   control_ = new QFrame(panel);
   control_->setObjectName(QStringLiteral("PControl1"));
@@ -61,13 +57,9 @@ LetterPage::LetterPage(TForm1* form, RunEngine* engine, QWidget* panel)
   buttons_ = new QFrame(panel);
   buttons_->setObjectName(QStringLiteral("PButtons1"));
   buttons_->setGeometry(0, 380, 3 * kEraseWidth, 63);
-  const QFont button_font = PixelFont(QStringLiteral("Tahoma"), 14);
-  play_ = SpeedButton(buttons_, QStringLiteral("SBPlay1"), QStringLiteral("Vypočuť znova"), kEraseWidth, 63,
-                      button_font);
-  erase_letter_ = SpeedButton(buttons_, QStringLiteral("SBErase1L"), QStringLiteral("Vymazať písmeno"), kEraseWidth,
-                              63, button_font);
-  erase_word_ = SpeedButton(buttons_, QStringLiteral("SBErase1"), QStringLiteral("Vymazať slovo"), kEraseWidth, 63,
-                            button_font);
+  play_ = pagekit::ActionButton(buttons_, QStringLiteral("SBPlay1"), QStringLiteral("Vypočuť znova"));
+  erase_letter_ = pagekit::ActionButton(buttons_, QStringLiteral("SBErase1L"), QStringLiteral("Vymazať písmeno"));
+  erase_word_ = pagekit::ActionButton(buttons_, QStringLiteral("SBErase1"), QStringLiteral("Vymazať slovo"));
   play_->setEnabled(false);
   connect(play_, &QToolButton::clicked, this, &LetterPage::SBPlay1Click);
   connect(erase_letter_, &QToolButton::clicked, this, &LetterPage::SBErase1LClick);
@@ -95,23 +87,18 @@ AnswerControls LetterPage::Answers(int exam) const {
 QList<QWidget*> LetterPage::ReplayButtons() const { return {play_}; }
 
 void LetterPage::PreparePage(int exam) {
+  pagekit::SetInstructionColour(info_, form_->settingsPage()->SchemeColour(2));
   exam_ = exam;
   int n = 10;
+  const QList<QToolButton*> row{play_, erase_letter_, erase_word_};
   if (exam == 1) {
     info_->setText(QStringLiteral("Doplň hlásku do slova"));
     if (auto* count = form_->Control<QSpinBox>(QStringLiteral("SECount1"))) n = count->value();
-    erase_word_->hide();
-    buttons_->setFixedWidth(2 * kEraseWidth);
+    pagekit::LayOutButtonRow(buttons_, row, {play_, erase_letter_});
   } else {
     info_->setText(QStringLiteral("Poskladaj z hlások slovo"));
-    erase_word_->show();
-    buttons_->setFixedWidth(3 * kEraseWidth);
+    pagekit::LayOutButtonRow(buttons_, row, row);
   }
-  // The visible buttons side by side, in the order play, erase letter, erase word.
-  play_->move(0, 0);
-  erase_letter_->move(kEraseWidth, 0);
-  erase_word_->move(2 * kEraseWidth, 0);
-  buttons_->move(panel_->width() / 2 - buttons_->width() / 2, buttons_->y());
   control_->setProperty("tag", n);
   ResetLetters();
   LayOutButtons(n);

@@ -2,10 +2,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QToolButton>
 
 namespace mirvel::pagekit {
+namespace {
+
+constexpr int kActionWidth = 150;
+constexpr int kActionHeight = 63;
+
+}  // namespace
 
 QFont PixelFont(const QString& family, int pixels, bool bold) {
   QFont font(family);
@@ -33,6 +40,52 @@ QLabel* InstructionLabel(QWidget* parent, const QString& name, int top, int heig
   label->setStyleSheet(QStringLiteral("color: #1f4e9c;"));
   label->setGeometry(0, top, parent->width(), height);
   return label;
+}
+
+void SetInstructionColour(QLabel* label, const QColor& colour) {
+  label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+}
+
+QLabel* TaskLabel(QWidget* parent, const QString& name, const QFont& font, int top, int height) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setFont(font);
+  label->setAlignment(Qt::AlignCenter);
+  QPalette grey = label->palette();
+  grey.setColor(QPalette::WindowText, QColor(0x60, 0x60, 0x60));
+  label->setPalette(grey);
+  label->setGeometry(0, top, parent->width(), height);
+  return label;
+}
+
+QToolButton* ActionButton(QWidget* parent, const QString& name, const QString& caption) {
+  return SpeedButton(parent, name, caption, kActionWidth, kActionHeight, PixelFont(QStringLiteral("Tahoma"), 14));
+}
+
+void LayOutButtonRow(QWidget* row, const QList<QToolButton*>& all, const QList<QToolButton*>& shown) {
+  int x = 0;
+  for (QToolButton* b : all) {
+    b->setVisible(shown.contains(b));
+    if (!shown.contains(b)) continue;
+    b->move(x, 0);
+    x += b->width();
+  }
+  row->setFixedWidth(std::max(x, 1));
+  if (QWidget* parent = row->parentWidget()) row->move(parent->width() / 2 - row->width() / 2, row->y());
+}
+
+QFont FittedFont(QFont font, const QString& text, int width) {
+  const bool pixels = font.pixelSize() > 0;
+  int size = pixels ? font.pixelSize() : font.pointSize();
+  while (size > 6 && QFontMetrics(font).horizontalAdvance(text) > width) {
+    --size;
+    if (pixels) {
+      font.setPixelSize(size);
+    } else {
+      font.setPointSize(size);
+    }
+  }
+  return font;
 }
 
 void SetCaptionColour(QAbstractButton* button, const QColor& colour, bool also_disabled) {

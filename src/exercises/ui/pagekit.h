@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QString>
 
 class QAbstractButton;
@@ -24,6 +25,23 @@ QToolButton* SpeedButton(QWidget* parent, const QString& name, const QString& ca
 // The instruction line at the top of a page ("Doplň hlásku do slova"),
 // centred across the page's width.
 QLabel* InstructionLabel(QWidget* parent, const QString& name, int top, int height);
+// The instruction line in the blue of the run's colour scheme, which stays
+// readable on the scheme's background (dark or light).
+void SetInstructionColour(QLabel* label, const QColor& colour);
+
+// The grey task line of a page (the word with its gaps, the composed
+// answer), centred across the page's width.
+QLabel* TaskLabel(QWidget* parent, const QString& name, const QFont& font, int top, int height);
+
+// A button of the row below the answers ("Vypočuť znova", "Vymazať ...").
+QToolButton* ActionButton(QWidget* parent, const QString& name, const QString& caption);
+// The shown buttons of a row side by side in this order, the row as wide as
+// they are and centred in its parent; the others hidden.
+void LayOutButtonRow(QWidget* row, const QList<QToolButton*>& all, const QList<QToolButton*>& shown);
+
+// The font made smaller, if need be, until text fits in width pixels, so
+// that a long word never overflows its cell or button.
+QFont FittedFont(QFont font, const QString& text, int width);
 
 // The caption colour of an answer button in its enabled states; a disabled
 // button keeps the style's greyed caption, so it never looks usable, unless

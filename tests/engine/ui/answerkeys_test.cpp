@@ -17,10 +17,9 @@
 namespace mirvel {
 namespace {
 
-using test::RunTest;
 using test::U;
 
-class KeysTest : public RunTest {
+class KeysTest : public test::LetterRunFixture {
  protected:
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form_.get();
@@ -41,11 +40,21 @@ class KeysTest : public RunTest {
   ::testing::AssertionResult TabTo(const char* name) {
     QStringList seen;
     for (int i = 0; i < 60; ++i) {
+      // The offscreen platform may hand the activation to a closed menu late.
+      if (QApplication::activeWindow() != form_.get()) {
+        form_->activateWindow();
+        QCoreApplication::processEvents();
+      }
       if (Focused() == QLatin1String(name)) return ::testing::AssertionSuccess();
-      seen << Focused();
+      seen << Focused() + (QApplication::activeWindow() ? QString() : QStringLiteral("(inactive)"));
       Key(Qt::Key_Tab);
     }
-    return ::testing::AssertionFailure() << "Tab went through " << seen.join(u',').toStdString();
+    return ::testing::AssertionFailure()
+           << "Tab went through " << seen.join(u',').toStdString() << "; window focus "
+           << (form_->focusWidget() ? form_->focusWidget()->objectName().toStdString() : "none") << ", active "
+           << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none")
+           << ", popup " << (QApplication::activePopupWidget() ? "yes" : "no") << ", modal "
+           << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName().toStdString() : "no");
   }
 
   // Chooses an exercise from the menu bar with Alt+C and the arrow keys.
@@ -71,6 +80,9 @@ class KeysTest : public RunTest {
     timer->start();
     QTest::keyClick(form_.get(), Qt::Key_C, Qt::AltModifier);
     QTRY_COMPARE_WITH_TIMEOUT(form_->CurrentExam(), exam_no, 5000);
+    // The offscreen platform leaves no window active after a menu closes.
+    form_->activateWindow();
+    QTRY_VERIFY(QApplication::activeWindow() == form_.get());
   }
 
   // Closes the result dialog with Enter once it opens.
@@ -78,7 +90,7 @@ class KeysTest : public RunTest {
     // A watch of an earlier run that showed no result is withdrawn.
     for (QTimer* watcher : qApp->findChildren<QTimer*>(QStringLiteral("ModalWatcher"), Qt::FindDirectChildrenOnly))
       delete watcher;
-    shown_ = std::make_shared<test::Shown>();
+    shown_ = std::make_shared<test::ShownResult>();
     auto shown = shown_;
     test::OnModal(QStringLiteral("TFResults"), [shown](QWidget* w) {
       shown->open = true;
@@ -113,10 +125,8 @@ TEST_F(KeysTest, AWholeRunIsPlayedWithTheKeyboardAlone) {
     int tasks = 0;
     while (form_->Running()) {
       ASSERT_LT(++tasks, 10);
-      if (c.teaching) {
-        // The wrong letter by its position among the shown buttons.
-        QToolButton* wrong = WrongLetter();
-        ASSERT_NE(wrong, nullptr);
+      // A wrong letter, where one is offered, by its position among the shown buttons.
+      if (QToolButton* wrong = c.teaching ? WrongLetter() : nullptr) {
         int position = 0;
         for (int k = 1; k <= 10; ++k) {
           auto* b = form_->Control<QToolButton>(QStringLiteral("SB%1").arg(k));

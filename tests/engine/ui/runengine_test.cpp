@@ -26,9 +26,8 @@
 namespace mirvel {
 namespace {
 
-using test::RunTest;
+using RunTest = test::LetterRunFixture;
 using test::U;
-using test::Shown;
 
 TEST_F(RunTest, TestingRunWithEveryAnswerRightIsFinishedAndStored) {
   Choose(1, 10);

@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QToolButton>
-
 #include <memory>
 
 #include "engine/texambox.h"
@@ -20,29 +19,28 @@
 
 namespace mirvel::test {
 
-// The main window ready for runs of exercises 1 and 2: a fixed random seed,
-// a short pause and no feedback sounds, with helpers that answer the letter
-// tasks right or wrong and read what the result dialog showed.
 inline QString U(const char* text) { return QString::fromUtf8(text); }
 
 // What the result dialog showed.
-struct Shown {
+struct ShownResult {
   bool open = false;
   QString correct;
   QString motivation;
   QString tasks;
 };
 
-class RunTest : public MainWindowTest {
+// The real main window ready for runs: a seeded generator, the shortest
+// pause and no feedback sounds, so that a run takes only as long as its words.
+class RunFixture : public MainWindowTest {
  protected:
   void SetUp() override {
-    test::MainWindowTest::SetUp();
+    MainWindowTest::SetUp();
     form_->Engine()->Random().seed(20261211);
-    // Short pause, no feedback sounds: the runs take only as long as their words.
     Get<QComboBox>("CBProcess")->setCurrentIndex(0);
     for (const char* name : {"CHBDobre", "CHBZle", "CHBNespravne"}) Get<QCheckBox>(name)->setChecked(false);
   }
 
+  // The exercise chosen from the menu, its task count set.
   void Choose(int exam_no, int limit) {
     QAction* entry = FindControl<QAction>(form_->PMRun1(), QStringLiteral("SubMenu%1").arg(exam_no));
     ASSERT_NE(entry, nullptr);
@@ -53,19 +51,39 @@ class RunTest : public MainWindowTest {
   // Closes the result dialog once it opens, keeping what it showed. A run
   // waits for every spoken word, so the watch lasts as long as a run may.
   void WatchResultDialog() {
-    shown_ = std::make_shared<Shown>();
+    shown_ = std::make_shared<ShownResult>();
     auto shown = shown_;
-    OnModal(QStringLiteral("TFResults"), [shown](QWidget* w) {
-      shown->open = true;
-      shown->correct = w->findChild<QLabel*>(QStringLiteral("LCorrect"))->text();
-      shown->motivation = w->findChild<QLabel*>(QStringLiteral("LMotivation"))->text();
-      shown->tasks = w->findChild<QLabel*>(QStringLiteral("LGCount"))->text();
-      w->findChild<QAbstractButton*>(QStringLiteral("SBOK"))->click();
-    }, 90000);
+    OnModal(
+        QStringLiteral("TFResults"),
+        [shown](QWidget* w) {
+          shown->open = true;
+          shown->correct = w->findChild<QLabel*>(QStringLiteral("LCorrect"))->text();
+          shown->motivation = w->findChild<QLabel*>(QStringLiteral("LMotivation"))->text();
+          shown->tasks = w->findChild<QLabel*>(QStringLiteral("LGCount"))->text();
+          w->findChild<QAbstractButton*>(QStringLiteral("SBOK"))->click();
+        },
+        90000);
   }
 
   void Start() { Get<QToolButton>("SBStartStop1")->click(); }
 
+  // A column of the newest stored run.
+  int StoredInt(const char* column) {
+    return form_->store().SelectInt(
+        form_->store().ZQS(),
+        QStringLiteral("SELECT FIRST 1 %1 FROM results ORDER BY id_res DESC").arg(QLatin1String(column)),
+        QLatin1String(column));
+  }
+
+  QStringList TempSounds() { return QDir(folder_.path()).entryList({QStringLiteral("zvuk*.mp3")}, QDir::Files); }
+
+  std::shared_ptr<ShownResult> shown_;
+};
+
+// Runs of exercises 1 and 2: reads the task and answers it right or wrong
+// with the letter buttons.
+class LetterRunFixture : public RunFixture {
+ protected:
   QString Task() { return Get<QLabel>("LZadanie1")->text(); }
 
   QToolButton* Letter(const QString& caption) {
@@ -107,18 +125,6 @@ class RunTest : public MainWindowTest {
     while (Task().contains(QLatin1Char('_'))) WrongLetter()->click();
     Get<QToolButton>("SBOK1")->click();
   }
-
-  int StoredInt(const char* column) {
-    return form_->store().SelectInt(form_->store().ZQS(),
-                                    QStringLiteral("SELECT FIRST 1 %1 FROM results ORDER BY id_res DESC").arg(QLatin1String(column)),
-                                    QLatin1String(column));
-  }
-
-  QStringList TempSounds() {
-    return QDir(folder_.path()).entryList({QStringLiteral("zvuk*.mp3")}, QDir::Files);
-  }
-
-  std::shared_ptr<Shown> shown_;
 };
 
 }  // namespace mirvel::test
