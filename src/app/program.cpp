@@ -6,7 +6,9 @@
 #include <QTranslator>
 #include <QScreen>
 
+#include "app/commandchannel.h"
 #include "app/mirvelapplication.h"
+#include "app/sessionsignals.h"
 #include "app/singleinstance.h"
 #include "app/tform1.h"
 
@@ -28,6 +30,11 @@ int RunProgram(int argc, char** argv) {
     return 1;
   }
 
+  // Before the first database is attached: the engine's own handlers then
+  // come after these.
+  SessionSignals session;
+  session.Install();
+
   TForm1 form;
   QString message;
   QString detail;
@@ -39,6 +46,10 @@ int RunProgram(int argc, char** argv) {
   app.setWindowIcon(QIcon(form.ProgramFolder() + QStringLiteral("mirvel.png")));
   guard.Listen();
   QObject::connect(&guard, &SingleInstance::WakeUp, &form, &TForm1::Wake);
+  // A logout, a shutdown, Ctrl+C or a closed terminal ends the session as the
+  // close request does, without asking.
+  QObject::connect(&session, &SessionSignals::Received, &form, &TForm1::EndSession);
+  if (!qEnvironmentVariableIsEmpty("MIRVEL_COMMANDS")) new CommandChannel(&form, &form);
 
   form.resize(1024, 768);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
