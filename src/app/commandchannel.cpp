@@ -1,14 +1,13 @@
 #include "app/commandchannel.h"
 
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QSocketNotifier>
 #include <QToolButton>
-
-#include <unistd.h>
-
 #include <cstdio>
 #include <exception>
 

@@ -1,13 +1,12 @@
 #include "app/sessionsignals.h"
 
-#include <QSocketNotifier>
-
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QSocketNotifier>
 #include <cerrno>
 #include <cstdint>
 
@@ -31,7 +30,7 @@ extern "C" void OnSessionSignal(int signal) {
 }
 
 // The engine's client library (ibase.h): shutdown callbacks.
-constexpr int kShutConfirmation = 1;  // fb_shut_confirmation
+constexpr int kShutConfirmation = 1;   // fb_shut_confirmation
 constexpr int kShutReasonSignal = -5;  // fb_shutrsn_signal
 using ShutdownCallback = int (*)(int reason, int mask, void* arg);
 using RegisterShutdownCallback = intptr_t (*)(intptr_t* status, ShutdownCallback callback, int mask, void* arg);

@@ -4,7 +4,11 @@
 // while the program runs. The program is driven through its command channel
 // (MIRVEL_COMMANDS) and keeps the engine's lock files where a school computer
 // keeps them: in the data folder's .fblock.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,12 +17,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <string>
 
@@ -180,10 +178,11 @@ TEST(SessionEndTest, ASignalEndsTheSessionAsTheCloseRequestDoesWithinTwoSeconds)
     EXPECT_EQ(store.GetSetting(QStringLiteral("CBProcess")).toStdString(), "bez zdržania");
     if (c.where == Where::kRun) {
       ASSERT_EQ(ResultStore(store).CountResults(), 1);
-      EXPECT_EQ(store.SelectInt(store.ZQS(), QStringLiteral("SELECT correct FROM results"), QStringLiteral("correct")), 0);
-      EXPECT_EQ(
-          store.SelectText(store.ZQS(), QStringLiteral("SELECT exam FROM results"), QStringLiteral("exam")).toStdString(),
-          "Dopĺňanie jedného písmena");
+      EXPECT_EQ(store.SelectInt(store.ZQS(), QStringLiteral("SELECT correct FROM results"), QStringLiteral("correct")),
+                0);
+      EXPECT_EQ(store.SelectText(store.ZQS(), QStringLiteral("SELECT exam FROM results"), QStringLiteral("exam"))
+                    .toStdString(),
+                "Dopĺňanie jedného písmena");
       // The user's settings of the chosen exercise were saved.
       EXPECT_EQ(store.GetUserSetting(1, QStringLiteral("SELimit1")).toStdString(), "10");
     } else {
@@ -230,9 +229,9 @@ class SmallFilesystem {
  public:
   explicit SmallFilesystem(qint64 bytes) {
     if (!dir_.isValid()) return;
-    mounted_ = Run(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                             QStringLiteral("size=%1k").arg(bytes / 1024), QStringLiteral("mirvel-test"),
-                                             dir_.path()});
+    mounted_ = Run(QStringLiteral("mount"),
+                   {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                    QStringLiteral("size=%1k").arg(bytes / 1024), QStringLiteral("mirvel-test"), dir_.path()});
   }
   ~SmallFilesystem() {
     if (mounted_ && !Run(QStringLiteral("umount"), {dir_.path()}))
@@ -356,9 +355,9 @@ TEST(FullDiskTest, ADiskThatFillsWhileTheProgramRunsAbandonsTheActionOnly) {
   Store store;
   QString reason;
   ASSERT_TRUE(store.Open(data.fs.path(), &reason)) << reason.toStdString();
-  EXPECT_EQ(store.SelectInt(store.ZQS(), U("SELECT good FROM results WHERE exam = 'Skôr uložené'"),
-                            QStringLiteral("good")),
-            9);
+  EXPECT_EQ(
+      store.SelectInt(store.ZQS(), U("SELECT good FROM results WHERE exam = 'Skôr uložené'"), QStringLiteral("good")),
+      9);
   EXPECT_EQ(store.GetHighestUserId(), 1);
 }
 

@@ -3,8 +3,6 @@
 // action: after the standard error box the run has ended, the page is back in
 // its start state and nothing stored before is lost. The store fails on
 // demand (Store::FailStatementsContaining).
-#include "engine/ui/runengine.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -17,7 +15,6 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
-
 #include <csignal>
 #include <memory>
 #include <vector>
@@ -25,6 +22,7 @@
 #include "app/mirvelapplication.h"
 #include "app/runpage.h"
 #include "engine/texambox.h"
+#include "engine/ui/runengine.h"
 #include "exercises/letterunits.h"
 #include "store/resultstore.h"
 #include "support/testdata.h"
@@ -48,7 +46,8 @@ class RunFailureTest : public test::MainWindowTest {
     g_errors.clear();
     MirvelApplication::SetErrorSink([](const QString& text) { g_errors << text; });
     // A run stored before: it must survive whatever fails later.
-    ResultStore(form_->store()).StoreResult(form_->UserName(), form_->UserId(), test::FinishedRun(U("Skôr uložené"), 9));
+    ResultStore(form_->store())
+        .StoreResult(form_->UserName(), form_->UserId(), test::FinishedRun(U("Skôr uložené"), 9));
   }
 
   void TearDown() override {
@@ -115,8 +114,8 @@ TEST_F(RunFailureTest, AFailedStatementEndsTheRunAndLeavesTheStartPage) {
     const char* label;
     QStringList failing;
     When when;
-    int stored;     // runs stored by the failed run (as interrupted)
-    int good;       // its good answers, when stored
+    int stored;  // runs stored by the failed run (as interrupted)
+    int good;    // its good answers, when stored
   };
   const std::vector<Case> cases = {
       {"counting the exercise start", {QStringLiteral("INSERT INTO other")}, When::kAtStart, 0, 0},
@@ -124,7 +123,9 @@ TEST_F(RunFailureTest, AFailedStatementEndsTheRunAndLeavesTheStartPage) {
       {"loading the second task", {QStringLiteral("FROM exam1 e, sounds s")}, When::kAfterFirstAnswer, 1, 1},
       {"loading a task and storing the interrupted run",
        {QStringLiteral("FROM exam1 e, sounds s"), QStringLiteral("INSERT INTO results")},
-       When::kAfterFirstAnswer, 0, 0},
+       When::kAfterFirstAnswer,
+       0,
+       0},
       {"storing the finished run", {QStringLiteral("INSERT INTO results")}, When::kAtLastAnswer, 0, 0},
   };
   for (const Case& c : cases) {
@@ -159,10 +160,10 @@ TEST_F(RunFailureTest, AFailedStatementEndsTheRunAndLeavesTheStartPage) {
       EXPECT_EQ(NewestInt("correct"), 0) << c.label;
       EXPECT_EQ(NewestInt("good"), c.good) << c.label;
     }
-    EXPECT_EQ(form_->store().SelectInt(form_->store().ZQS(),
-                                       U("SELECT COUNT(*) FROM results WHERE exam = 'Skôr uložené'"),
-                                       QStringLiteral("COUNT")),
-              1)
+    EXPECT_EQ(
+        form_->store().SelectInt(form_->store().ZQS(), U("SELECT COUNT(*) FROM results WHERE exam = 'Skôr uložené'"),
+                                 QStringLiteral("COUNT")),
+        1)
         << c.label;
 
     // The next run starts, runs and is stored as ever.
