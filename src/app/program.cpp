@@ -23,17 +23,20 @@ int RunProgram(int argc, char** argv) {
     app.installTranslator(&qt_texts);
   }
 
+  // Before the first database is attached: the engine's own handlers then
+  // come after these. Until the main window exists, the end of the session
+  // only closes a message box that waits for a click.
+  SessionSignals session;
+  session.Install();
+  auto before_window =
+      QObject::connect(&session, &SessionSignals::Received, &app, [] { QCoreApplication::exit(1); });
+
   SingleInstance guard;
   if (!guard.Acquire()) {
     ShowFatalMessage(QStringLiteral("Program Mirvel je už spustený!"));
     SingleInstance::WakeRunningInstance();
     return 1;
   }
-
-  // Before the first database is attached: the engine's own handlers then
-  // come after these.
-  SessionSignals session;
-  session.Install();
 
   TForm1 form;
   QString message;
@@ -48,6 +51,7 @@ int RunProgram(int argc, char** argv) {
   QObject::connect(&guard, &SingleInstance::WakeUp, &form, &TForm1::Wake);
   // A logout, a shutdown, Ctrl+C or a closed terminal ends the session as the
   // close request does, without asking.
+  QObject::disconnect(before_window);
   QObject::connect(&session, &SessionSignals::Received, &form, &TForm1::EndSession);
   if (!qEnvironmentVariableIsEmpty("MIRVEL_COMMANDS")) new CommandChannel(&form, &form);
 
