@@ -15,7 +15,8 @@ if(NOT TARGET mirvel_data_fdb)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/db/data.fdb
     COMMAND ${MIRVEL_MAKE_DB} ${CMAKE_BINARY_DIR}/db/data.fdb ${MIRVEL_DATA_SQL}
-    DEPENDS ${MIRVEL_DATA_SQL} ${MIRVEL_MAKE_DB}
+    COMMAND ${CMAKE_SOURCE_DIR}/tools/seal_db.sh ${CMAKE_BINARY_DIR}/db/data.fdb
+    DEPENDS ${MIRVEL_DATA_SQL} ${MIRVEL_MAKE_DB} ${CMAKE_SOURCE_DIR}/tools/seal_db.sh
     COMMENT "Creating data.fdb")
   add_custom_target(mirvel_data_fdb DEPENDS ${CMAKE_BINARY_DIR}/db/data.fdb)
 endif()

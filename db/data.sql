@@ -1,5 +1,10 @@
 -- data.fdb: the task tables of the eighteen exercises, recordings, motivational words.
--- The program only reads this file.
+-- The program only reads this file: once filled, tools/seal_db.sh makes it a
+-- read-only database.
+
+-- The size of the file when it was built (set by tools/seal_db.sh): the
+-- program refuses a data.fdb that is shorter.
+CREATE SEQUENCE built_size;
 
 CREATE TABLE sounds (
   sound_name VARCHAR(200) NOT NULL PRIMARY KEY,

@@ -12,6 +12,7 @@ namespace mirvel {
 namespace {
 
 MirvelApplication::ErrorSink g_error_sink = nullptr;
+bool g_session_ended = false;
 
 bool Unattended() { return !qEnvironmentVariableIsEmpty("MIRVEL_UNATTENDED"); }
 
@@ -26,12 +27,25 @@ bool MirvelApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const DbError& e) {
-    ShowErrorBox(e.text());
+    ReportFailure(e.text());
   } catch (const std::exception& e) {
-    ShowErrorBox(QString::fromLocal8Bit(e.what()));
+    ReportFailure(QString::fromLocal8Bit(e.what()));
   }
   return false;
 }
+
+void MirvelApplication::ReportFailure(const QString& text) {
+  if (g_session_ended) {
+    std::fprintf(stderr, "Mirvel: %s\n", text.toLocal8Bit().constData());
+    return;
+  }
+  if (auto* app = qobject_cast<MirvelApplication*>(QCoreApplication::instance())) Q_EMIT app->ActionAbandoned();
+  ShowErrorBox(text);
+}
+
+void MirvelApplication::SetSessionEnded(bool ended) { g_session_ended = ended; }
+
+bool MirvelApplication::SessionEnded() { return g_session_ended; }
 
 void MirvelApplication::SetErrorSink(ErrorSink sink) { g_error_sink = sink; }
 

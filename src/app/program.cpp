@@ -8,7 +8,9 @@
 
 #include <cstdio>
 
+#include "app/commandchannel.h"
 #include "app/mirvelapplication.h"
+#include "app/sessionsignals.h"
 #include "app/singleinstance.h"
 #include "app/tform1.h"
 
@@ -25,6 +27,14 @@ int RunProgram(int argc, char** argv) {
   if (qt_texts.load(QStringLiteral("qtbase_sk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     app.installTranslator(&qt_texts);
   }
+
+  // Before the first database is attached: the engine's own handlers then
+  // come after these. Until the main window exists, the end of the session
+  // only closes a message box that waits for a click.
+  SessionSignals session;
+  session.Install();
+  auto before_window =
+      QObject::connect(&session, &SessionSignals::Received, &app, [] { QCoreApplication::exit(1); });
 
   SingleInstance guard;
   if (!guard.Acquire()) {
@@ -44,6 +54,11 @@ int RunProgram(int argc, char** argv) {
   app.setWindowIcon(QIcon(form.ProgramFolder() + QStringLiteral("mirvel.png")));
   guard.Listen();
   QObject::connect(&guard, &SingleInstance::WakeUp, &form, &TForm1::Wake);
+  // A logout, a shutdown, Ctrl+C or a closed terminal ends the session as the
+  // close request does, without asking.
+  QObject::disconnect(before_window);
+  QObject::connect(&session, &SessionSignals::Received, &form, &TForm1::EndSession);
+  if (!qEnvironmentVariableIsEmpty("MIRVEL_COMMANDS")) new CommandChannel(&form, &form);
 
   form.resize(1024, 768);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {

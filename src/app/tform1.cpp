@@ -19,6 +19,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cstdio>
+#include <exception>
+#include <functional>
+
+#include "app/mirvelapplication.h"
 #include "app/paths.h"
 #include "app/runpage.h"
 #include "engine/exercisecatalog.h"
@@ -116,9 +121,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), store_(std::make_unique<S
   blank_page_->setObjectName(QStringLiteral("TSBlank"));
   pc_->addWidget(blank_page_);
   pc_->setCurrentWidget(about_page_);
+  if (auto* app = qobject_cast<MirvelApplication*>(QCoreApplication::instance()))
+    connect(app, &MirvelApplication::ActionAbandoned, this, &TForm1::RecoverAfterFailure);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The next window of the process (tests open many) starts a new session.
+  if (session_ended_) MirvelApplication::SetSessionEnded(false);
+}
 
 bool TForm1::Create(QString* message, QString* detail) {
   // 1. Version in the caption and the About title, never with a decimal comma.
@@ -145,14 +155,26 @@ bool TForm1::Create(QString* message, QString* detail) {
     return false;
   }
 
-  // 6.
+  // 6. The engine's shared files and the data folder need room on their
+  // disks before the first attach: the engine cannot cope with a full one.
   QString reason;
-  if (!Store::PrepareLockDirectory(data_folder_, &reason) || !store_->Open(data_folder_, &reason)) {
+  auto full_disk = [&] {
+    *message = QStringLiteral(
+        "Na disku s údajmi programu nie je dosť voľného miesta. Uvoľnite miesto na disku a spustite program "
+        "znova. Program bude ukončený!");
+    *detail = reason;
+    return false;
+  };
+  auto broken = [&] {
     *message = QStringLiteral(
         "Databázová štruktúra programu je narušená alebo ju blokuje iný program. Program bude ukončený!");
     *detail = reason;
     return false;
-  }
+  };
+  if (!Store::HasRoom(data_folder_, &reason)) return full_disk();
+  if (!Store::PrepareLockDirectory(data_folder_, &reason)) return broken();
+  if (!Store::HasRoom(Store::LockDirectory(), &reason)) return full_disk();
+  if (!store_->Open(data_folder_, &reason)) return broken();
 
   // 7. and 8. Mark-threshold mirrors and the results grid columns.
   settings_page_->CopyThresholdMirrors();
@@ -372,6 +394,7 @@ void TForm1::FirstShow() {
   // 1.
   settings_page_->RestoreProgramSettings();
   settings_page_->ApplyProgramSettings();
+  program_settings_read_ = true;
   // 2. and 3.
   login_->FillLoginGrid();
   if (!settings_page_->AutoLogin()) login_->exec();
@@ -474,6 +497,63 @@ bool TForm1::CloseRequest() {
   if (current_exam_ != 0) settings_page_->SaveExerciseLimits(current_exam_);
   store_->Close();
   return true;
+}
+
+void TForm1::EndSession(int signal) {
+  if (session_ended_) return;
+  session_ended_ = true;
+  closing_ = true;
+  std::fprintf(stderr, "Mirvel: koniec relácie (signál %d), program sa ukončuje\n", signal);
+  auto step = [](const char* what, const std::function<void()>& action) {
+    try {
+      action();
+      return true;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "Mirvel: %s: %s\n", what, e.what());
+      return false;
+    }
+  };
+  step("zvuk", [this] {
+    engine_->StopSound();
+    DeleteLeftOverFiles();
+  });
+  if (!step("uloženie cvičenia", [this] { engine_->AbandonRun(true); }))
+    step("ukončenie cvičenia", [this] { engine_->AbandonRun(false); });
+  engine_->StopTimers();
+  // Only settings that were read are written back: a session that ends
+  // before the first showing has read them keeps the stored ones.
+  step("uloženie nastavení", [this] {
+    if (!store_->IsOpen()) return;
+    if (program_settings_read_) settings_page_->SaveProgramSettings();
+    if (first_show_done_) {
+      settings_page_->SaveUserSettings();
+      if (current_exam_ != 0) settings_page_->SaveExerciseLimits(current_exam_);
+    }
+  });
+  store_->Close();
+  std::fflush(stderr);
+  // Handlers still on the stack (a modal window, a wait of the run) return
+  // at once from here on; what they still try on the closed databases is
+  // written to standard error only.
+  MirvelApplication::SetSessionEnded(true);
+  QCoreApplication::exit(0);
+}
+
+void TForm1::RecoverAfterFailure() {
+  if (session_ended_) return;
+  try {
+    engine_->AbandonRun(true);
+  } catch (const std::exception& e) {
+    // The run could not be stored either: it ends without being stored.
+    std::fprintf(stderr, "Mirvel: %s\n", e.what());
+    try {
+      engine_->AbandonRun(false);
+    } catch (const std::exception& again) {
+      std::fprintf(stderr, "Mirvel: %s\n", again.what());
+    }
+  }
+  if (menu_bar_->isHidden()) menu_bar_->show();
+  if (pc_->currentWidget() == blank_page_) ShowPage(about_page_);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -97,6 +97,18 @@ class TForm1 final : public QMainWindow {
   void Wake();
   // The close request's steps; true when the window may close.
   bool CloseRequest();
+  // The session ends from outside (a signal): the close request's steps
+  // without a question or a dialog. A testing run in progress is stored as
+  // interrupted, the settings are saved, both databases are closed and the
+  // event loop ends with status 0. Failures are written to standard error and
+  // do not stop the later steps.
+  void EndSession(int signal);
+  bool SessionEnded() const { return session_ended_; }
+  // After a handler failed (MirvelApplication::ActionAbandoned): a run it
+  // left half started, half presented or half stored is ended (stored as
+  // interrupted when it was in progress and the store allows it), and the
+  // page is back in its start state with the menu bar.
+  void RecoverAfterFailure();
 
  Q_SIGNALS:
   // The first showing's steps have all run.
@@ -126,10 +138,12 @@ class TForm1 final : public QMainWindow {
   int user_id_ = 0;
   int user_class_ = 0;
   bool closing_ = false;
+  bool session_ended_ = false;
   bool running_ = false;
   bool stop_flag_ = false;
   bool first_show_started_ = false;
   bool first_show_done_ = false;
+  bool program_settings_read_ = false;
 
   QFrame* menu_bar_ = nullptr;
   QMenu* exercise_menu_ = nullptr;

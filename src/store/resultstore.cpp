@@ -103,7 +103,8 @@ int ResultStore::StoreResult(const QString& user_name, int user_id, const Stored
   const int id = GetHighestResultId() + 1;
   QSqlQuery& q = store_.ZQS();
   q.finish();
-  if (!q.prepare(QString::fromLatin1(kInsert))) throw DbError(q.lastError().text());
+  store_.CheckStatement(q, QString::fromLatin1(kInsert));
+  if (!q.prepare(QString::fromLatin1(kInsert))) throw DbError(store_.FailureText(q.lastError().text()));
   q.bindValue(QStringLiteral(":id"), id);
   q.bindValue(QStringLiteral(":date"), run.date);
   q.bindValue(QStringLiteral(":duration"), run.duration);
@@ -119,7 +120,7 @@ int ResultStore::StoreResult(const QString& user_name, int user_id, const Stored
   q.bindValue(QStringLiteral(":mark"), run.mark == QStringLiteral("1*") ? QStringLiteral("0") : run.mark);
   q.bindValue(QStringLiteral(":correct"), run.completed ? 1 : 0);
   q.bindValue(QStringLiteral(":summary"), run.summary);
-  if (!q.exec()) throw DbError(q.lastError().text());
+  if (!q.exec()) throw DbError(store_.FailureText(q.lastError().text()));
   return id;
 }
 

@@ -2,14 +2,22 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QTemporaryFile>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
 
 #include "store/configschema.h"
+#include <cerrno>
+#include <cstring>
 
 namespace mirvel {
 namespace {
@@ -51,6 +59,60 @@ constexpr char kReadProgramStarts[] = "SELECT var2 FROM other WHERE var1='AutoIn
 constexpr char kReadCounter[] = "SELECT var2 FROM other WHERE var1='%s'";
 constexpr char kWriteCounter[] = "UPDATE or INSERT INTO other(var1,var2) VALUES ('%s','%d') MATCHING (var1)";
 
+// The engine's lock directory of this process, ending with "/".
+QString g_lock_directory;
+// Held (shared) for the life of the process on the lock directory's
+// mirvel.lock: a process that gets it exclusively is the only Mirvel process
+// using the directory.
+int g_lock_directory_guard = -1;
+
+qint64 FreeBytes(const QString& folder) {
+  struct statvfs fs {};
+  if (folder.isEmpty() || statvfs(QFile::encodeName(folder).constData(), &fs) != 0) return -1;
+  return static_cast<qint64>(fs.f_bavail) * static_cast<qint64>(fs.f_frsize);
+}
+
+// Each killed process leaves the engine's trace file fb_trace_XXXXXX behind.
+// They go when no other Mirvel process uses the directory.
+void RemoveLeftovers(const QString& dir) {
+  if (g_lock_directory_guard >= 0) return;
+  const QString guard = dir + QStringLiteral("mirvel.lock");
+  const int fd = ::open(QFile::encodeName(guard).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0664);
+  if (fd < 0) return;
+  QFile::setPermissions(guard, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                   QFileDevice::WriteGroup | QFileDevice::ReadOther);
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    const QStringList names = QDir(dir).entryList({QStringLiteral("fb_trace_*")}, QDir::Files | QDir::System);
+    for (const QString& name : names) QFile::remove(dir + name);
+  }
+  // Shared from now on; waits only while another process is removing.
+  ::flock(fd, LOCK_SH);
+  g_lock_directory_guard = fd;
+}
+
+// The engine maps its shared files (lock tables, monitors) into memory as
+// sparse files; touching a page that has no disk block on a full disk kills
+// the process with SIGBUS. Every block they have is allocated now. False
+// (with a reason) when the disk has no room for them.
+bool ReserveEngineFiles(QString* reason) {
+  if (g_lock_directory.isEmpty()) return true;
+  const QFileInfoList files = QDir(g_lock_directory).entryInfoList({QStringLiteral("fb*")}, QDir::Files | QDir::System);
+  for (const QFileInfo& file : files) {
+    const qint64 size = file.size();
+    if (size <= 0) continue;
+    const int fd = ::open(QFile::encodeName(file.absoluteFilePath()).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) continue;  // another user's file: that user's process reserved it
+    const int rc = ::fallocate(fd, 0, 0, size);
+    const int error = rc == 0 ? 0 : errno;
+    ::close(fd);
+    if (error == ENOSPC || error == EDQUOT) {
+      if (reason) *reason = QStringLiteral("na disku nie je miesto pre súbor %1").arg(file.absoluteFilePath());
+      return false;
+    }
+  }
+  return true;
+}
+
 QString NextConnectionName(const char* role) {
   static std::atomic<int> counter{0};
   return QStringLiteral("%1_%2").arg(QLatin1String(role)).arg(++counter);
@@ -75,6 +137,31 @@ bool OpenFile(QSqlDatabase& db, const QString& path, QString* reason) {
     if (reason) *reason = QStringLiteral("%1: %2").arg(path, ErrorText(db.lastError()));
     return false;
   }
+  return ReserveEngineFiles(reason);
+}
+
+// data.fdb records the size it was built with (the sequence BUILT_SIZE, see
+// tools/seal_db.sh); a shorter file lost part of its pages. A file without
+// the record (built before it was kept) is taken as it is.
+bool HasItsBuiltSize(QSqlDatabase& db, const QString& path, QString* reason) {
+  QSqlQuery q(db);
+  q.setForwardOnly(true);
+  auto fail = [&] {
+    if (reason) *reason = QStringLiteral("%1: %2").arg(path, ErrorText(q.lastError()));
+    return false;
+  };
+  if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'BUILT_SIZE'")) ||
+      !q.next())
+    return fail();
+  if (q.value(0).toInt() == 0) return true;
+  if (!q.exec(QStringLiteral("SELECT GEN_ID(BUILT_SIZE, 0) FROM RDB$DATABASE")) || !q.next()) return fail();
+  const qint64 built = q.value(0).toLongLong();
+  const qint64 size = QFileInfo(path).size();
+  if (size < built) {
+    if (reason)
+      *reason = QStringLiteral("súbor %1 je poškodený: má %2 bajtov, vytvorený mal %3").arg(path).arg(size).arg(built);
+    return false;
+  }
   return true;
 }
 
@@ -85,6 +172,15 @@ int TextToInt(const QString& text) {
 }
 
 }  // namespace
+
+QString FullDiskMessage(const QString& folder, const QString& failure) {
+  const bool no_space = failure.contains(QLatin1String("No space left on device"), Qt::CaseInsensitive) ||
+                        failure.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)), Qt::CaseInsensitive);
+  if (!no_space && Store::HasRoom(folder)) return QString();
+  return QStringLiteral(
+      "Na disku s údajmi programu nie je voľné miesto, preto sa táto činnosť nedokončila. Nič z toho, čo už "
+      "bolo uložené, sa nestratilo. Uvoľnite miesto na disku.");
+}
 
 Store::Store()
     : data_connection_name_(NextConnectionName("ZCData")),
@@ -101,11 +197,25 @@ Store::~Store() {
     QSqlDatabase::removeDatabase(settings_connection_name_);
 }
 
+bool Store::HasRoom(const QString& folder, QString* reason) {
+  const qint64 free = FreeBytes(folder);
+  if (free < 0 || free >= kNeededSpace) return true;
+  if (reason)
+    *reason = QStringLiteral("na disku s priečinkom %1 je voľných %2 kB, potrebných je aspoň %3 kB")
+                  .arg(folder)
+                  .arg(free / 1024)
+                  .arg(kNeededSpace / 1024);
+  return false;
+}
+
+QString Store::LockDirectory() { return g_lock_directory; }
+
 bool Store::PrepareLockDirectory(const QString& data_folder, QString* reason) {
   // MIRVEL_LOCK_DIR names another shared place (a test process that opens many
   // data folders keeps one lock table for its whole life).
   QString dir = qEnvironmentVariable("MIRVEL_LOCK_DIR");
   if (dir.isEmpty()) dir = data_folder + QStringLiteral(".fblock");
+  dir = QDir(dir).absolutePath();
   QDir d(dir);
   if (!d.exists() && !QDir().mkpath(dir)) {
     if (reason) *reason = QStringLiteral("adresár zámkov %1 sa nedá vytvoriť").arg(dir);
@@ -122,6 +232,8 @@ bool Store::PrepareLockDirectory(const QString& data_folder, QString* reason) {
     return false;
   }
   qputenv("FIREBIRD_LOCK", QFile::encodeName(dir));
+  g_lock_directory = dir + QLatin1Char('/');
+  RemoveLeftovers(g_lock_directory);
   return true;
 }
 
@@ -139,8 +251,18 @@ bool Store::Open(const QString& data_folder, QString* reason) {
     QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), settings_connection_name_);
   data_db_ = QSqlDatabase::database(data_connection_name_, false);
   settings_db_ = QSqlDatabase::database(settings_connection_name_, false);
-  if (!OpenFile(data_db_, data_folder + QStringLiteral("data.fdb"), reason)) return false;
+  data_folder_ = data_folder;
+  const QString data_path = data_folder + QStringLiteral("data.fdb");
+  if (!OpenFile(data_db_, data_path, reason)) {
+    data_db_.close();
+    return false;
+  }
+  if (!HasItsBuiltSize(data_db_, data_path, reason)) {
+    data_db_.close();
+    return false;
+  }
   if (!OpenFile(settings_db_, data_folder + QStringLiteral("config.fdb"), reason)) {
+    settings_db_.close();
     data_db_.close();
     return false;
   }
@@ -167,10 +289,25 @@ void Store::Close() {
 
 bool Store::IsOpen() const { return data_db_.isOpen() && settings_db_.isOpen(); }
 
+QString Store::FailureText(const QString& engine_text) const {
+  const QString full = FullDiskMessage(data_folder_, engine_text);
+  return full.isEmpty() ? engine_text : full + QStringLiteral("\n\n") + engine_text;
+}
+
+void Store::CheckStatement(const QSqlQuery& q, const QString& sql) const {
+  for (const QString& part : failing_parts_) {
+    if (part.isEmpty() || !sql.contains(part)) continue;
+    throw DbError(FailureText(QStringLiteral("Simulovaná chyba databázy (skúška).")) + QStringLiteral("\n\n") + sql);
+  }
+  if (!q.driver() || !q.driver()->isOpen())
+    throw DbError(QStringLiteral("Databáza nie je otvorená.") + QStringLiteral("\n\n") + sql);
+}
+
 void Store::Exec(QSqlQuery& q, const QString& sql) {
   q.clear();
   q.setForwardOnly(true);
-  if (!q.exec(sql)) throw DbError(ErrorText(q.lastError()) + QStringLiteral("\n\n") + sql);
+  CheckStatement(q, sql);
+  if (!q.exec(sql)) throw DbError(FailureText(ErrorText(q.lastError())) + QStringLiteral("\n\n") + sql);
 }
 
 QSqlQuery& Store::Select(QSqlQuery& q, const QString& sql) {

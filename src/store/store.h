@@ -23,6 +23,11 @@ class DbError final : public std::runtime_error {
   QString text() const { return QString::fromStdString(what()); }
 };
 
+// The message that a full disk gives instead of the engine's or the file
+// system's own text: the disk of `folder` has less than Store::kNeededSpace
+// free (or `failure` names the system's "no space" error). Empty otherwise.
+QString FullDiskMessage(const QString& folder, const QString& failure = QString());
+
 // The two database files of the data folder: data.fdb (content, read only)
 // through ZCData/ZQD and config.fdb (users, settings, counters, results)
 // through ZCSettings/ZQS. One connection and one query object per file;
@@ -35,15 +40,29 @@ class Store final {
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
+  // The free space the engine's shared files and a working data folder need
+  // (the lock tables and monitors of both files are 1 MiB each).
+  static constexpr qint64 kNeededSpace = 8 * 1024 * 1024;
+
   // Points the engine's lock directory at the one place that every process
   // opening these files shares: data_folder + ".fblock/". Must run before the
-  // first attach in the process. Returns false (with a reason) when the
-  // directory cannot be created or written.
+  // first attach in the process. The first Mirvel process on that folder
+  // removes what killed processes left there (the engine's fb_trace files).
+  // Returns false (with a reason) when the directory cannot be created or
+  // written.
   static bool PrepareLockDirectory(const QString& data_folder, QString* reason);
+  // The engine's lock directory (after PrepareLockDirectory), ending with "/".
+  static QString LockDirectory();
+  // False (with a reason) when the filesystem of `folder` has less than
+  // kNeededSpace free for this user.
+  static bool HasRoom(const QString& folder, QString* reason = nullptr);
 
   // Opens data.fdb, then config.fdb, in data_folder (ending with "/").
-  // Returns false with the engine's reason when either fails. A config.fdb
-  // of an older layout is brought up to date in place (UpgradeConfigSchema).
+  // Returns false with the engine's reason when either fails, or when
+  // data.fdb is shorter than it was built (a damaged copy). A config.fdb of
+  // an older layout is brought up to date in place (UpgradeConfigSchema). The
+  // engine's shared files are given their disk space at once, so a disk that
+  // fills later cannot break them.
   bool Open(const QString& data_folder, QString* reason);
   // Closes config.fdb, then data.fdb, each only if it is open.
   void Close();
@@ -51,6 +70,18 @@ class Store final {
   // config.fdb has the run tally and the results indexes (else the results
   // are counted from the table itself).
   bool HasRunTally() const { return run_tally_; }
+  const QString& DataFolder() const { return data_folder_; }
+
+  // The text of a failed statement as it is shown: a full disk is said so in
+  // Slovak first, the engine's own text follows.
+  QString FailureText(const QString& engine_text) const;
+
+  // Test seam: every later statement whose text contains one of `parts`
+  // fails as the engine would fail it (DbError) until an empty list clears it.
+  void FailStatementsContaining(const QStringList& parts) { failing_parts_ = parts; }
+  // Throws DbError when the statement is to fail (the seam above) or when the
+  // file it needs is closed.
+  void CheckStatement(const QSqlQuery& q, const QString& sql) const;
 
   QSqlDatabase& ZCData() { return data_db_; }
   QSqlDatabase& ZCSettings() { return settings_db_; }
@@ -109,6 +140,8 @@ class Store final {
  private:
   void CountUp(const QString& key);
 
+  QString data_folder_;
+  QStringList failing_parts_;
   QString data_connection_name_;
   QString settings_connection_name_;
   QSqlDatabase data_db_;

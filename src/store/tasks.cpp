@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlQuery>
 #include <QVariant>
@@ -142,12 +143,18 @@ QString TaskListStatement(int exam_no, const QString& filter) {
 // Writes the recording through a temporary file that replaces the old one at
 // once, so a player still reading the previous recording is not cut short and
 // a failed write never leaves another word's recording under this name.
+// (QSaveFile::commit() reports success after a failed flush, e.g. on a full
+// disk, and would leave an empty recording: the flush is checked first.)
 void WriteRecording(const QString& path, const QByteArray& sound) {
   QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(sound) == sound.size() && file.commit()) return;
+  if (file.open(QIODevice::WriteOnly) && file.write(sound) == sound.size() && file.flush() && file.commit()) return;
+  const QString failure = file.errorString();
   file.cancelWriting();
   QFile::remove(path);
-  throw DbError(QStringLiteral("Nahrávku slova sa nepodarilo zapísať do súboru %1.").arg(path));
+  QString text = QStringLiteral("Nahrávku slova sa nepodarilo zapísať do súboru %1.").arg(path);
+  const QString full = FullDiskMessage(QFileInfo(path).absolutePath(), failure);
+  if (!full.isEmpty()) text = full + QStringLiteral("\n\n") + text;
+  throw DbError(text);
 }
 
 // The columns an exercise reads, from the current row of q.

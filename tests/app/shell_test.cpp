@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -179,7 +180,7 @@ const char kBrokenDatabase[] =
     "Databázová štruktúra programu je narušená alebo ju blokuje iný program. Program bude ukončený!";
 
 TEST(StartupFailureTest, EachBrokenDataFolderEndsTheProgramWithItsMessage) {
-  enum class Damage { kNoFolder, kNoConfig, kNoData, kEmptyConfig, kCorruptData };
+  enum class Damage { kNoFolder, kNoConfig, kNoData, kEmptyConfig, kCorruptData, kHalfData };
   struct Case { const char* label; Damage damage; const char* message; };
   const Case cases[] = {
       {"missing data folder", Damage::kNoFolder, kBrokenInstallation},
@@ -187,9 +188,10 @@ TEST(StartupFailureTest, EachBrokenDataFolderEndsTheProgramWithItsMessage) {
       {"missing data.fdb", Damage::kNoData, kBrokenDatabase},
       {"empty config.fdb", Damage::kEmptyConfig, kBrokenDatabase},
       {"corrupt data.fdb", Damage::kCorruptData, kBrokenDatabase},
+      {"data.fdb cut to half", Damage::kHalfData, kBrokenDatabase},
   };
   for (const Case& c : cases) {
-    test::TempDataFolder folder;
+    test::TempDataFolder folder(true, test::TempDataFolder::Content::kAsBuilt);
     QString path = folder.path();
     switch (c.damage) {
       case Damage::kNoFolder: path += QStringLiteral("chyba/"); break;
@@ -202,6 +204,11 @@ TEST(StartupFailureTest, EachBrokenDataFolderEndsTheProgramWithItsMessage) {
         f.write(QByteArray(4096, 'x'));
         break;
       }
+      case Damage::kHalfData: {
+        QFile f(folder.File(QStringLiteral("data.fdb")));
+        ASSERT_TRUE(f.resize(f.size() / 2));
+        break;
+      }
     }
     const ProgramRun run = RunProgram(path);
     ASSERT_TRUE(run.finished) << c.label;
@@ -209,6 +216,33 @@ TEST(StartupFailureTest, EachBrokenDataFolderEndsTheProgramWithItsMessage) {
     EXPECT_TRUE(run.error_output.contains(QString::fromUtf8(c.message))) << c.label << ": "
                                                                           << run.error_output.toStdString();
   }
+}
+
+TEST(StartupTest, DataFdbAsBuiltIsReadOnlyAndNeverWritten) {
+  test::TempDataFolder folder(true, test::TempDataFolder::Content::kAsBuilt);
+  {
+    Store s;
+    ASSERT_TRUE(test::OpenStore(folder, s));
+    s.PutSetting(QStringLiteral("CHBLogin"), 2, QStringLiteral("1"));
+    EXPECT_THROW(s.Exec(s.ZQD(), QStringLiteral("UPDATE motivation SET type = type")), DbError);
+  }
+  const QString data = folder.File(QStringLiteral("data.fdb"));
+  QFile before(data);
+  ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+  const QByteArray bytes = before.readAll();
+  const QDateTime modified = QFileInfo(data).lastModified();
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("MIRVEL_DATA_DIR"), folder.path());
+  env.insert(QStringLiteral("MIRVEL_QUIT_AFTER_START"), QStringLiteral("1"));
+  p.setProcessEnvironment(env);
+  p.start(qEnvironmentVariable("MIRVEL_BINARY"), {});
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  QFile after(data);
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(after.readAll() == bytes);
+  EXPECT_EQ(QFileInfo(data).lastModified(), modified);
 }
 
 TEST(StartupFailureTest, DatabaseHeldByAnotherProcessIsReported) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlRecord>
+
+#include <sys/stat.h>
 
 #include "support/testdata.h"
 
@@ -193,6 +198,74 @@ TEST_F(StoreTest, FailedStatementThrowsWithTheEngineText) {
   EXPECT_THROW(store_.Exec(store_.ZQS(), QStringLiteral("SELECT nothing FROM nowhere")), DbError);
   // The connection stays usable after a failed statement.
   EXPECT_EQ(store_.GetHighestUserId(), 1);
+}
+
+TEST_F(StoreTest, StatementsFailOnDemandUntilCleared) {
+  store_.FailStatementsContaining({QStringLiteral("FROM mvusers"), QStringLiteral("INSERT INTO other")});
+  try {
+    store_.GetHighestUserId();
+    ADD_FAILURE() << "no failure";
+  } catch (const DbError& e) {
+    EXPECT_TRUE(e.text().contains(QStringLiteral("Simulovaná chyba"))) << e.text().toStdString();
+    EXPECT_TRUE(e.text().contains(QStringLiteral("FROM mvusers"))) << e.text().toStdString();
+  }
+  EXPECT_THROW(store_.CountExerciseStart(3), DbError);
+  EXPECT_EQ(store_.GetOtherValue(QStringLiteral("Version")), QStringLiteral("1"));  // others go through
+  store_.FailStatementsContaining({});
+  EXPECT_EQ(store_.GetHighestUserId(), 1);
+  store_.CountExerciseStart(3);
+  EXPECT_EQ(store_.GetOtherValue(QStringLiteral("Exam3")), QStringLiteral("1"));
+}
+
+TEST_F(StoreTest, ClosedStoreFailsEveryStatementWithoutTouchingTheEngine) {
+  store_.Close();
+  EXPECT_THROW(store_.GetHighestUserId(), DbError);
+  EXPECT_THROW(store_.Exec(store_.ZQD(), QStringLiteral("SELECT 1 FROM RDB$DATABASE")), DbError);
+}
+
+TEST_F(StoreTest, EngineFilesHaveTheirDiskSpaceOnceOpen) {
+  const QFileInfoList files = QDir(Store::LockDirectory()).entryInfoList({QStringLiteral("fb_lock_*")}, QDir::Files);
+  ASSERT_FALSE(files.isEmpty()) << Store::LockDirectory().toStdString();
+  for (const QFileInfo& file : files) {
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(file.absoluteFilePath()).constData(), &st), 0);
+    EXPECT_GE(static_cast<qint64>(st.st_blocks) * 512, static_cast<qint64>(st.st_size))
+        << file.fileName().toStdString();
+  }
+}
+
+TEST(StoreRoomTest, AFolderWithoutRoomIsNamedWithItsFreeSpace) {
+  EXPECT_TRUE(Store::HasRoom(QDir::tempPath()));
+  EXPECT_TRUE(Store::HasRoom(QStringLiteral("/no/such/folder")));  // unknown: not refused
+  EXPECT_TRUE(FullDiskMessage(QDir::tempPath()).isEmpty());
+  EXPECT_FALSE(FullDiskMessage(QDir::tempPath(), QStringLiteral("write: No space left on device")).isEmpty());
+}
+
+TEST(ContentFileTest, DataFdbIsReadOnlyAndACopyCutShortIsRefused) {
+  struct Case {
+    const char* label;
+    qint64 cut;  // bytes cut off the end
+    bool opens;
+  };
+  for (const Case& c : {Case{"as built", 0, true}, Case{"one page short", 8192, false},
+                        Case{"half", -1, false}}) {
+    test::TempDataFolder folder(true, test::TempDataFolder::Content::kAsBuilt);
+    QFile data(folder.File(QStringLiteral("data.fdb")));
+    const qint64 size = data.size();
+    if (c.cut != 0) {
+      ASSERT_TRUE(data.resize(c.cut < 0 ? size / 2 : size - c.cut)) << c.label;
+    }
+    Store store;
+    QString reason;
+    ASSERT_TRUE(Store::PrepareLockDirectory(folder.path(), &reason));
+    EXPECT_EQ(store.Open(folder.path(), &reason), c.opens) << c.label << ": " << reason.toStdString();
+    if (c.opens) {
+      EXPECT_THROW(store.Exec(store.ZQD(), QStringLiteral("DELETE FROM motivation")), DbError) << c.label;
+    } else {
+      EXPECT_TRUE(reason.contains(QStringLiteral("data.fdb"))) << c.label << ": " << reason.toStdString();
+      EXPECT_FALSE(store.IsOpen()) << c.label;
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 namespace mirvel::test {
 
@@ -11,12 +12,34 @@ QString TemplateDbFolder() {
   return dir;
 }
 
-TempDataFolder::TempDataFolder(bool with_databases) : dir_(std::make_unique<QTemporaryDir>()) {
+QString WritableContentTemplate() {
+  static QTemporaryDir dir;
+  static QString made;
+  if (!made.isEmpty() || !dir.isValid()) return made;
+  const QString copy = dir.path() + QStringLiteral("/data.fdb");
+  if (!QFile::copy(TemplateDbFolder() + QStringLiteral("data.fdb"), copy)) return made;
+  QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  // No process has the copy open: a lock folder of its own serves.
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("FIREBIRD_LOCK"), dir.path());
+  QProcess gfix;
+  gfix.setProcessEnvironment(env);
+  gfix.start(QStringLiteral("gfix"), {QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-password"),
+                                      QStringLiteral("mirvel"), QStringLiteral("-mode"), QStringLiteral("read_write"),
+                                      copy});
+  if (gfix.waitForFinished(30000) && gfix.exitStatus() == QProcess::NormalExit && gfix.exitCode() == 0) made = copy;
+  return made;
+}
+
+TempDataFolder::TempDataFolder(bool with_databases, Content content) : dir_(std::make_unique<QTemporaryDir>()) {
   ok_ = dir_->isValid();
   if (ok_ && with_databases) {
     for (const char* name : {"config.fdb", "data.fdb"}) {
       const QString target = path() + QLatin1String(name);
-      ok_ = ok_ && QFile::copy(TemplateDbFolder() + QLatin1String(name), target);
+      QString source = TemplateDbFolder() + QLatin1String(name);
+      if (content == Content::kWritable && QLatin1String(name) == QLatin1String("data.fdb"))
+        source = WritableContentTemplate();
+      ok_ = ok_ && !source.isEmpty() && QFile::copy(source, target);
       QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                         QFileDevice::WriteGroup);
     }
@@ -31,6 +54,21 @@ QString TempDataFolder::path() const { return dir_->path() + QLatin1Char('/'); }
 }  // namespace mirvel::test
 
 namespace mirvel::test {
+
+StoredRun FinishedRun(const QString& exam, int good) {
+  StoredRun run;
+  run.date = QDateTime::currentDateTime();
+  run.duration = QStringLiteral("00:02:00");
+  run.group = QStringLiteral("Sluchové cvičenia");
+  run.exam = exam;
+  run.task_count = 10;
+  run.good = good;
+  run.bad = 10 - good;
+  run.success = good * 10;
+  run.mark = QStringLiteral("1");
+  run.completed = true;
+  return run;
+}
 
 void SetUpTestEnvironment() {
   auto set_default = [](const char* name, const char* value) {

@@ -10,9 +10,14 @@ namespace mirvel::test {
 // A fresh data folder in a temporary directory holding copies of the
 // config.fdb and data.fdb that the build made from the project's scripts.
 // Sets MIRVEL_DATA_DIR to it for the life of the object.
+//
+// The build makes data.fdb a read-only database; tests that bring their own
+// content rows get a writable copy of it (Content::kWritable), the others
+// the file as the program finds it (Content::kAsBuilt).
 class TempDataFolder final {
  public:
-  explicit TempDataFolder(bool with_databases = true);
+  enum class Content { kWritable, kAsBuilt };
+  explicit TempDataFolder(bool with_databases = true, Content content = Content::kWritable);
   ~TempDataFolder();
 
   // Ends with "/".
@@ -27,7 +32,17 @@ class TempDataFolder final {
 
 // The folder holding the template databases made by the build.
 QString TemplateDbFolder();
+// A read-write copy of the template data.fdb, made once per process.
+QString WritableContentTemplate();
 
+}  // namespace mirvel::test
+
+#include "store/storedrun.h"
+
+namespace mirvel::test {
+// A completed run of `exam` with `good` right answers out of ten, stored by a
+// test before the runs it looks at (which must not lose it).
+StoredRun FinishedRun(const QString& exam, int good);
 }  // namespace mirvel::test
 
 namespace mirvel::test {

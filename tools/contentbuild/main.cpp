@@ -1,12 +1,13 @@
 // mirvel_contentbuild: builds the content database data.fdb.
 //
-//   mirvel_contentbuild OUT.fdb SCHEMA.sql MAKE_DB.sh CONTENT_DIR CACHE_DIR
+//   mirvel_contentbuild OUT.fdb SCHEMA.sql MAKE_DB.sh CONTENT_DIR CACHE_DIR SEAL_DB.sh
 //
 // Creates an empty database from the schema, inserts every row of the text
 // sources in CONTENT_DIR (one tab-separated file per table, named after the
 // table, with a header row naming the columns) and stores an MP3 recording of
 // every played word in `sounds`. Recordings are cached by a hash of the spoken
-// text, so only new or changed words are synthesised.
+// text, so only new or changed words are synthesised. SEAL_DB.sh then records
+// the file's size in it and makes it read-only.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -127,13 +128,14 @@ bool Synthesise(const QString& spoken, const QString& mp3_path, QString* error) 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
-  if (args.size() != 6)
-    Fail("usage: mirvel_contentbuild OUT.fdb SCHEMA.sql MAKE_DB.sh CONTENT_DIR CACHE_DIR");
+  if (args.size() != 7)
+    Fail("usage: mirvel_contentbuild OUT.fdb SCHEMA.sql MAKE_DB.sh CONTENT_DIR CACHE_DIR SEAL_DB.sh");
   const QString out = QFileInfo(args[1]).absoluteFilePath();
   const QString schema = args[2];
   const QString make_db = args[3];
   const QDir content_dir(args[4]);
   const QDir cache_dir(args[5]);
+  const QString seal_db = args[6];
   QDir().mkpath(cache_dir.absolutePath());
 
   // Read every source first, so that a broken source fails before any work.
@@ -232,6 +234,7 @@ int main(int argc, char** argv) {
     db.close();
   }
   QSqlDatabase::removeDatabase("content");
+  if (!RunTool(seal_db, {building}, &error)) Fail(error);
   QFile::remove(out);
   if (!QFile::rename(building, out)) Fail("cannot rename " + building);
   std::printf("mirvel_contentbuild: %d rows, %zu recordings in %s\n", inserted,

@@ -364,7 +364,7 @@ void RunEngine::StopRun(bool finished) {
   int result_id = 0;
   if (teaching_mode_) {
     ShowScoring(true);
-  } else {
+  } else if (!abandoning_ || store_abandoned_) {
     ResultStore results(form_->store());
     result_id = results.StoreResult(form_->UserName(), form_->UserId(), run_->ValuesForStoring(form_->UserName()));
     last_stored_id_ = result_id;
@@ -384,7 +384,19 @@ void RunEngine::StopRun(bool finished) {
   form_->CentreExercisePanels();
   Q_EMIT RunEnded(finished);
   // 11.
-  if (!teaching_mode_ && form_->settingsPage()->ResultsDisplay() <= 1) ShowResultDialog(finished, result_id, duration);
+  if (!teaching_mode_ && !abandoning_ && form_->settingsPage()->ResultsDisplay() <= 1)
+    ShowResultDialog(finished, result_id, duration);
+}
+
+void RunEngine::AbandonRun(bool store) {
+  if (!run_ && !form_->Running()) return;
+  struct Reset {
+    RunEngine* engine;
+    ~Reset() { engine->abandoning_ = engine->store_abandoned_ = false; }
+  } reset{this};
+  abandoning_ = true;
+  store_abandoned_ = store && form_->Running();
+  StopRun(false);
 }
 
 void RunEngine::ShowResultDialog(bool finished, int result_id, const QString& duration) {

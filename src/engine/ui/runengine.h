@@ -63,6 +63,11 @@ class RunEngine final : public QObject {
   // The OK buttons of the pages: good when the answer is right, else bad.
   void SBOK1Click();
   void StopRun(bool finished);
+  // Ends the run without the result dialog, the page back in its start
+  // state: after a failed statement, or when the session ends. A run in
+  // progress is stored as interrupted when `store` (and a testing run); a run
+  // whose start or storing failed is dropped. Storing may throw DbError.
+  void AbandonRun(bool store);
   void ShowScoring(bool on);
   // The picture of the outcome for two seconds, its sound; returns once the
   // sound has played.
@@ -126,6 +131,9 @@ class RunEngine final : public QObject {
   // Entries per screen of the current run (rows of exercise 3, words of 17).
   int run_unit_ = 1;
   bool pause_pending_ = false;
+  // Set by AbandonRun while it stops the run.
+  bool abandoning_ = false;
+  bool store_abandoned_ = false;
   int last_stored_id_ = 0;
   quint64 run_serial_ = 0;
   QString current_sound_;
