@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrintDialog>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -217,7 +218,12 @@ void TFWebBrowser::showEvent(QShowEvent* event) {
 }
 
 void TFWebBrowser::Print() {
-  QPrinter printer(QPrinter::HighResolution);
+  // Reports and records give their sizes in pixels: printed at the screen's
+  // resolution they keep the size they have on screen (a printer's own
+  // resolution would make them microscopic). Text stays sharp as it is drawn,
+  // not rasterised.
+  QPrinter printer(QPrinter::ScreenResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setDocName(windowTitle());
   QPrintDialog dialog(&printer, this);
   dialog.setObjectName(QStringLiteral("PrintDialog"));

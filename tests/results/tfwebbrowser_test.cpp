@@ -167,5 +167,35 @@ TEST(TFWebBrowserTest, PrintsThroughThePrintDialog) {
   }
 }
 
+// A page whose sizes are in pixels prints at its size on screen on A4: a
+// long report takes several pages instead of shrinking onto one.
+TEST(TFWebBrowserTest, PrintedPixelSizesKeepTheirScreenSize) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QByteArray html = "<html><head><style>td { font-size: 16px; height: 20px; }</style></head><body><table>";
+  for (int i = 1; i <= 150; ++i) html += "<tr><td>riadok " + QByteArray::number(i) + "</td></tr>";
+  html += "</table>";
+  html += "</body></html>";
+  const QString page = dir.filePath(QStringLiteral("dlhy.html"));
+  ASSERT_TRUE(WriteFile(page, html));
+  const QString pdf = dir.filePath(QStringLiteral("dlhy.pdf"));
+  TFWebBrowser w;
+  w.Load(page);
+  QPointer<QTimer> watcher = test::OnModal(QStringLiteral("PrintDialog"), [&](QWidget* dialog) {
+    if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) file->setText(pdf);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  w.findChild<QPushButton*>(QStringLiteral("sBitBtn2"))->click();
+  delete watcher;
+  QFile f(pdf);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  const int pages = static_cast<int>(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                                     bytes.count("/Type /Page ") + bytes.count("/Type /Page/") +
+                                     bytes.count("/Type /Page>"));
+  EXPECT_GE(pages, 3) << "150 lines of 16 px fit on " << pages << " A4 page(s)";
+  EXPECT_TRUE(bytes.contains("/MediaBox [0 0 595")) << "not A4";
+}
+
 }  // namespace
 }  // namespace mirvel
