@@ -33,6 +33,7 @@ constexpr int kIndicatorWidth = 37;
 constexpr int kOkWidth = 300;
 constexpr int kOkHeight = 42;
 constexpr int kOkGap = 6;
+const char kInstruction[] = "Vyznač rovnaké písmená v riadku";
 
 const QColor kPatternColour(0, 128, 0);
 const QColor kGood(0, 128, 0);
@@ -75,7 +76,7 @@ QString StateName(CellState state) {
 RowsPage::RowsPage(TForm1* form, RunEngine* engine, QWidget* panel)
     : QObject(panel), form_(form), engine_(engine), panel_(panel) {
   info_ = pagekit::InstructionLabel(panel, QStringLiteral("LInfo3"), 0, 50);
-  info_->setText(QStringLiteral("Vyznač rovnaké písmená v riadku"));
+  info_->setText(QString::fromUtf8(kInstruction));
   const int left = (panel->width() - kRowWidth) / 2;
   pattern_info_ =
       PatternLabel(panel, QStringLiteral("LVzorInfo3"), QStringLiteral("VZOR"), left + 1, 28, kPatternWidth - 2, 24);
@@ -180,7 +181,7 @@ void RowsPage::PreparePage(int /*exam*/) {
     patterns_[r]->setFont(f);
     for (MarkCell* cell : cells_[r]) cell->setFont(f);
   }
-  info_->setText(QStringLiteral("Vyznač rovnaké písmená v riadku"));
+  info_->setText(QString::fromUtf8(kInstruction));
   ResetColours();
   QList<int> ids;
   if (const TExamBox* run = engine_->Run()) {
@@ -243,7 +244,7 @@ void RowsPage::PresentTask(int /*exam*/) {
     run->RecordOutcome(-1);  // shown; judged with its screen
   }
   // 3.
-  info_->setText(QStringLiteral("Vyznač rovnaké písmená v riadku"));
+  info_->setText(QString::fromUtf8(kInstruction));
   ok_->setEnabled(true);
   accepting_ = true;
   // 4.

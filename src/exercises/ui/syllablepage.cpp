@@ -22,13 +22,14 @@ constexpr int kRowWidth = 839;
 constexpr int kRowHeight = 100;
 constexpr int kCaptionMargin = 8;
 constexpr int kAnswerMargin = 50;
+const char kInstruction[] = "Vyskladaj zo slabík vypočuté slovo";
 
 }  // namespace
 
 SyllablePage::SyllablePage(TForm1* form, RunEngine* engine, QWidget* panel)
     : QObject(panel), form_(form), engine_(engine), panel_(panel) {
   info_ = pagekit::InstructionLabel(panel, QStringLiteral("LInfo4"), 24, 56);
-  info_->setText(QStringLiteral("Vyskladaj zo slabík vypočuté slovo"));
+  info_->setText(QString::fromUtf8(kInstruction));
 
   auto* bevel = new QFrame(panel);
   bevel->setObjectName(QStringLiteral("Bevel4"));
@@ -84,7 +85,7 @@ QList<QWidget*> SyllablePage::ReplayButtons() const { return {play_}; }
 
 void SyllablePage::PreparePage(int /*exam*/) {
   pagekit::SetInstructionColour(info_, form_->settingsPage()->SchemeColour(2));
-  info_->setText(QStringLiteral("Vyskladaj zo slabík vypočuté slovo"));
+  info_->setText(QString::fromUtf8(kInstruction));
   for (int k = 0; k < kSyllableSlots; ++k) used_[k] = false;
   answer_font_ = task_->font();
   answer_font_.setPointSize(answer_font_.pointSize() > 0 ? answer_font_.pointSize() : 36);
@@ -136,10 +137,9 @@ void SyllablePage::PresentTask(int /*exam*/) {
   for (int k = 0; k < kSyllableSlots; ++k) {
     used_[k] = false;
     QToolButton* b = syllables_[k];
-    b->setText(slots.at(k));
+    pagekit::SetAnswerCaption(b, slots.at(k));
     b->setFont(pagekit::FittedFont(pagekit::PixelFont(b->font().family(), 29, true), slots.at(k),
                                    kSyllableWidth - kCaptionMargin));
-    b->setAccessibleName(slots.at(k).isEmpty() ? QStringLiteral("prázdne tlačidlo") : slots.at(k));
     b->setProperty("tag", 0);
   }
   ResetSyllables();
