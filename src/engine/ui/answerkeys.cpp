@@ -78,7 +78,8 @@ QList<QAbstractButton*> AnswerKeys::FocusOrder() const {
 }
 
 QAbstractButton* AnswerKeys::FocusedControl() const {
-  auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+  // The window's own focus, which it keeps while a dialog has the keyboard.
+  auto* focused = qobject_cast<QAbstractButton*>(form_->focusWidget());
   return FocusOrder().contains(focused) ? focused : nullptr;
 }
 
@@ -165,6 +166,8 @@ bool AnswerKeys::HandleKey(QKeyEvent* key) {
     pending_timer_->stop();
     pending_.clear();
     if (stop_) stop_();
+    // Answered "Nie": the ring comes back on the control in focus.
+    if (active_) KeepFocus();
     return true;
   }
   if (!active_) return true;

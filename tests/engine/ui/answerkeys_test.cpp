@@ -252,6 +252,7 @@ TEST_F(KeysTest, NoKeyButEscapeAsksToEndTheRun) {
   QTest::keyClick(form_.get(), Qt::Key_Escape);
   EXPECT_EQ(*asked, QStringLiteral("SBN"));
   EXPECT_TRUE(form_->Running());
+  EXPECT_TRUE(form_->Engine()->Keys()->Ring()->isVisible()) << "the ring is gone after the question";
 }
 
 // Every question whose yes destroys data opens with "&Nie" in focus, so an
