@@ -71,7 +71,9 @@ TEST_F(PageFitTest, StartPagesAreCentredAndWholeAtEverySize) {
       QWidget* sheet = panel->parentWidget();
       const int left = panel->x();
       const int right = sheet->width() - panel->x() - panel->width();
-      if (panel->width() <= sheet->width()) EXPECT_LE(std::abs(left - right), 1) << left << " / " << right;
+      if (panel->width() <= sheet->width()) {
+        EXPECT_LE(std::abs(left - right), 1) << left << " / " << right;
+      }
       EXPECT_EQ(OutsideControls(), QStringList());
     }
   }
@@ -88,8 +90,9 @@ TEST_F(PageFitTest, AboutResultsAndSettingsPanelsStayCentredAfterAResize) {
       for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->isVisible() && (!panel || child->width() > panel->width())) panel = child;
       ASSERT_NE(panel, nullptr) << button;
-      if (panel->width() < page->width())
+      if (panel->width() < page->width()) {
         EXPECT_LE(std::abs(panel->x() - (page->width() - panel->x() - panel->width())), 1) << button << " at " << w;
+      }
     }
   }
 }
