@@ -391,23 +391,35 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FirstShow() {
-  // 1.
-  settings_page_->RestoreProgramSettings();
-  settings_page_->ApplyProgramSettings();
-  program_settings_read_ = true;
-  // 2. and 3.
-  login_->FillLoginGrid();
+  // Each half in one transaction: the start then waits on two synchronous
+  // writes of the engine instead of one per statement. None spans the login
+  // window, where a pupil may take as long as they like.
+  {
+    ConfigBatch batch(*store_);
+    // 1.
+    settings_page_->RestoreProgramSettings();
+    settings_page_->ApplyProgramSettings();
+    program_settings_read_ = true;
+    // 2.
+    login_->FillLoginGrid();
+    batch.Commit();
+  }
+  // 3.
   if (!settings_page_->AutoLogin()) login_->exec();
-  // 4. and 5.
-  ApplyCurrentUser();
-  run_page_->ResetRunDisplay();
-  first_show_done_ = true;
-  // 6. - 8.
-  settings_page_->LoadUserSettings();
-  store_->CountProgramStart();
-  if (store_->GetVersion() != QLatin1String("1")) store_->SetVersion(QStringLiteral("1"));
-  // 9.
-  run_page_->KeepAllListsChecked();
+  {
+    ConfigBatch batch(*store_);
+    // 4. and 5.
+    ApplyCurrentUser();
+    run_page_->ResetRunDisplay();
+    first_show_done_ = true;
+    // 6. - 8.
+    settings_page_->LoadUserSettings();
+    store_->CountProgramStart();
+    if (store_->GetVersion() != QLatin1String("1")) store_->SetVersion(QStringLiteral("1"));
+    // 9.
+    run_page_->KeepAllListsChecked();
+    batch.Commit();
+  }
   Q_EMIT FirstShowFinished();
   // Once the window is ready: the run tally's rows since the last start, one per key.
   QTimer::singleShot(0, this, [this] { ResultStore(*store_).MergeRunTally(); });

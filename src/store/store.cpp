@@ -460,6 +460,30 @@ QString Store::CountersSummary() {
   return out;
 }
 
+ConfigBatch::ConfigBatch(Store& store) : store_(store) {
+  if (store_.batch_depth_++ > 0 || !store_.settings_db_.isOpen()) return;
+  // Without a transaction of its own every statement still commits itself.
+  owner_ = store_.settings_db_.transaction();
+}
+
+ConfigBatch::~ConfigBatch() {
+  --store_.batch_depth_;
+  if (!owner_ || done_) return;
+  if (store_.zqs_) store_.zqs_->finish();
+  store_.settings_db_.rollback();
+}
+
+void ConfigBatch::Commit() {
+  if (!owner_ || done_) return;
+  done_ = true;
+  if (store_.zqs_) store_.zqs_->finish();
+  if (!store_.settings_db_.commit()) {
+    const QString failure = store_.settings_db_.lastError().text();
+    store_.settings_db_.rollback();
+    throw DbError(store_.FailureText(failure));
+  }
+}
+
 QString Store::GetVersion() { return GetOtherValue(QStringLiteral("Version")); }
 
 void Store::SetVersion(const QString& version) { PutOtherValue(QStringLiteral("Version"), version); }

@@ -138,6 +138,7 @@ class Store final {
   void SetVersion(const QString& version);
 
  private:
+  friend class ConfigBatch;
   void CountUp(const QString& key);
 
   QString data_folder_;
@@ -149,6 +150,28 @@ class Store final {
   std::unique_ptr<QSqlQuery> zqd_;
   std::unique_ptr<QSqlQuery> zqs_;
   bool run_tally_ = false;
+  int batch_depth_ = 0;
+};
+
+// The statements on config.fdb from here to Commit() share one transaction.
+// The engine writes its header page through to the disk when a transaction
+// starts, so a step of many statements in auto-commit waits on as many
+// synchronous writes; in a batch it waits on one. Leaving the scope without
+// Commit() (a statement threw) rolls everything back. A batch inside another
+// joins it; the outer one commits.
+class ConfigBatch final {
+ public:
+  explicit ConfigBatch(Store& store);
+  ~ConfigBatch();
+  ConfigBatch(const ConfigBatch&) = delete;
+  ConfigBatch& operator=(const ConfigBatch&) = delete;
+  // Throws DbError when the engine refuses the commit (nothing is kept then).
+  void Commit();
+
+ private:
+  Store& store_;
+  bool owner_ = false;
+  bool done_ = false;
 };
 
 }  // namespace mirvel

@@ -217,6 +217,44 @@ TEST_F(StoreTest, StatementsFailOnDemandUntilCleared) {
   EXPECT_EQ(store_.GetOtherValue(QStringLiteral("Exam3")), QStringLiteral("1"));
 }
 
+// One transaction for many statements: what it wrote is kept only when the
+// outermost batch commits, and a statement that throws takes the whole batch
+// back, leaving the connection usable.
+TEST_F(StoreTest, BatchKeepsItsWritesOnlyWhenTheOutermostCommits) {
+  {
+    ConfigBatch batch(store_);
+    store_.CountProgramStart();
+    store_.PutSetting(QStringLiteral("CBScheme"), 0, QStringLiteral("2"));
+    EXPECT_EQ(store_.GetOtherValue(QStringLiteral("AutoInc")), QStringLiteral("1"));  // seen inside
+    batch.Commit();
+  }
+  {
+    ConfigBatch outer(store_);
+    store_.CountProgramStart();
+    {
+      ConfigBatch inner(store_);
+      store_.CountExerciseStart(4);
+      inner.Commit();  // joins the outer one: nothing is kept yet
+    }
+  }  // left without a commit
+  try {
+    ConfigBatch batch(store_);
+    store_.CountExerciseStart(2);
+    store_.FailStatementsContaining({QStringLiteral("INSERT INTO settings")});
+    store_.PutSetting(QStringLiteral("CBScheme"), 0, QStringLiteral("3"));
+    ADD_FAILURE() << "no failure";
+  } catch (const DbError&) {
+  }
+  store_.FailStatementsContaining({});
+  store_.CountExerciseStart(7);  // auto-commit again after the batch
+
+  // What a second start sees.
+  store_.Close();
+  ASSERT_TRUE(test::OpenStore(folder_, store_));
+  EXPECT_EQ(store_.CountersSummary(), QStringLiteral("0;0;0;0;0;0;1;0;0;0;0;0;0;0;0;0;0;0;1"));
+  EXPECT_EQ(store_.GetSetting(QStringLiteral("CBScheme")), QStringLiteral("2"));
+}
+
 TEST_F(StoreTest, ClosedStoreFailsEveryStatementWithoutTouchingTheEngine) {
   store_.Close();
   EXPECT_THROW(store_.GetHighestUserId(), DbError);
