@@ -1,10 +1,14 @@
 #include "app/singleinstance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace mirvel {
 namespace {
@@ -18,15 +22,24 @@ QString RuntimeFolder() {
 }  // namespace
 
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+  if (lock_fd_ >= 0) ::close(lock_fd_);
+}
 
 QString SingleInstance::LockPath() { return RuntimeFolder() + QStringLiteral("/MIRVEL_Mutex.lock"); }
 QString SingleInstance::ServerPath() { return RuntimeFolder() + QStringLiteral("/MIRVEL_RUN"); }
 
 bool SingleInstance::Acquire() {
-  lock_ = std::make_unique<QLockFile>(LockPath());
-  lock_->setStaleLockTime(0);  // a lock whose process died is taken over
-  return lock_->tryLock(0);
+  if (lock_fd_ >= 0) return true;
+  const int fd = ::open(QFile::encodeName(LockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  // A runtime folder that cannot hold the lock must not keep the program from starting.
+  if (fd < 0) return true;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  lock_fd_ = fd;
+  return true;
 }
 
 bool SingleInstance::WakeRunningInstance() {

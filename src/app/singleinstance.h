@@ -3,9 +3,6 @@
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
-class QLockFile;
 class QLocalServer;
 
 namespace mirvel {
@@ -13,6 +10,8 @@ namespace mirvel {
 // The guard against a second instance: the lock "MIRVEL_Mutex" marks a
 // running instance, the local server "MIRVEL_RUN" receives the wake-up.
 // Both live in the user's runtime folder (XDG_RUNTIME_DIR, else the temp folder).
+// The lock is an advisory lock on an open file: the system drops it with the
+// process, however that ends, so no lock is ever left stale.
 class SingleInstance final : public QObject {
   Q_OBJECT
  public:
@@ -33,7 +32,7 @@ class SingleInstance final : public QObject {
   void WakeUp();
 
  private:
-  std::unique_ptr<QLockFile> lock_;
+  int lock_fd_ = -1;
   QLocalServer* server_ = nullptr;
 };
 
