@@ -21,8 +21,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "app/checklistbox.h"
+#include "app/drawnicons.h"
 #include "app/elapsedclock.h"
 #include "app/exercisesettingstabs.h"
 #include "app/tform1.h"
@@ -237,7 +239,7 @@ QWidget* RunPage::BuildButtonPanel() {
   start_stop_ = new QToolButton(button_panel_);
   start_stop_->setObjectName(QStringLiteral("SBStartStop1"));
   start_stop_->setText(U("Spustiť"));
-  start_stop_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+  start_stop_->setIcon(DrawnIcon(IconKind::Start));
   start_stop_->setIconSize(QSize(32, 32));
   start_stop_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   start_stop_->setFont(QFont(QStringLiteral("Tahoma"), 14, QFont::Bold));
@@ -331,11 +333,11 @@ QWidget* RunPage::BuildRunDisplay() {
   scoring->setHorizontalSpacing(8);
   auto* success_icon = new QLabel(panel);
   success_icon->setObjectName(QStringLiteral("IU"));
-  success_icon->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(16, 16));
+  success_icon->setPixmap(DrawnIcon(IconKind::Success).pixmap(16, 16));
   auto* success_title = Heading(panel, "LU2", U("ÚSPEŠNOSŤ"));
   auto* mark_icon = new QLabel(panel);
   mark_icon->setObjectName(QStringLiteral("Im"));
-  mark_icon->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(16, 16));
+  mark_icon->setPixmap(DrawnIcon(IconKind::Mark).pixmap(16, 16));
   auto* mark_title = Heading(panel, "LU3", U("ZNÁMKA"));
   success_ = new VerticalGauge(panel);
   success_->setObjectName(QStringLiteral("GSuccess"));
@@ -458,12 +460,27 @@ void RunPage::ResetRunDisplay() {
   clock_->Reset();
 }
 
+void RunPage::ShowPicture(QLabel* label, const QString& path) {
+  if (!isVisible()) {
+    pending_pictures_.insert(label, path);
+    return;
+  }
+  pending_pictures_.remove(label);
+  label->setPixmap(QPixmap(path).scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void RunPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  const QHash<QLabel*, QString> pending = std::exchange(pending_pictures_, {});
+  for (auto it = pending.begin(); it != pending.end(); ++it) ShowPicture(it.key(), it.value());
+}
+
 void RunPage::ShowNeutralPicture() {
   int index = 0;
   if (auto* neutral = form_->Control<QComboBox>(QStringLiteral("CBNeutral"))) index = std::max(0, neutral->currentIndex());
   const QString path = form_->ProgramFolder() + QStringLiteral("Emotikony/neutral%1.png").arg(index);
   if (!form_->ProgramFolder().isEmpty() && QFile::exists(path)) {
-    emoticon_->setPixmap(QPixmap(path).scaled(emoticon_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    ShowPicture(emoticon_, path);
   }
 }
 
@@ -520,8 +537,7 @@ void RunPage::UpdateModeDisplay() {
   mode_->setText(teaching ? edu_->itemText(1) : edu_->itemText(0));
   const QString picture = form_->ProgramFolder() + (teaching ? QStringLiteral("Emotikony/b2.png") : QStringLiteral("Emotikony/b1.png"));
   if (!form_->ProgramFolder().isEmpty() && QFile::exists(picture)) {
-    exam_picture_->setPixmap(
-        QPixmap(picture).scaled(exam_picture_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    ShowPicture(exam_picture_, picture);
   }
 }
 

@@ -23,6 +23,7 @@
 #include <exception>
 #include <functional>
 
+#include "app/drawnicons.h"
 #include "app/mirvelapplication.h"
 #include "app/paths.h"
 #include "app/runpage.h"
@@ -52,11 +53,11 @@ QString BuildVersionText() {
   return text;
 }
 
-QToolButton* MenuButton(QWidget* parent, const char* name, const QString& caption, QStyle::StandardPixmap icon) {
+QToolButton* MenuButton(QWidget* parent, const char* name, const QString& caption, IconKind icon) {
   auto* b = new QToolButton(parent);
   b->setObjectName(QLatin1String(name));
   b->setText(caption);
-  b->setIcon(parent->style()->standardIcon(icon));
+  b->setIcon(DrawnIcon(icon));
   b->setIconSize(QSize(24, 24));
   b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   b->setAutoRaise(true);
@@ -113,9 +114,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), store_(std::make_unique<S
   for (QWidget* page : {static_cast<QWidget*>(results_page_), static_cast<QWidget*>(settings_page_)})
     page->installEventFilter(this);
   engine_ = new RunEngine(this);
-  engine_->Register(new LetterPage(this, engine_, Control<QWidget>(QStringLiteral("PMain1"))));
-  engine_->Register(new RowsPage(this, engine_, Control<QWidget>(QStringLiteral("PMain3"))));
-  engine_->Register(new SyllablePage(this, engine_, Control<QWidget>(QStringLiteral("PMain4"))));
+  // Each page on its panel of the run page, built when its exercise is first chosen.
+  auto panel = [this](int k) { return Control<QWidget>(QStringLiteral("PMain%1").arg(k)); };
+  engine_->Register({1, 2}, [this, panel] { return new LetterPage(this, engine_, panel(1)); });
+  engine_->Register({3}, [this, panel] { return new RowsPage(this, engine_, panel(3)); });
+  engine_->Register({4}, [this, panel] { return new SyllablePage(this, engine_, panel(4)); });
   engine_->Attach();
   blank_page_ = new QWidget(pc_);
   blank_page_->setObjectName(QStringLiteral("TSBlank"));
@@ -205,13 +208,13 @@ void TForm1::BuildMenuBar() {
   row->setContentsMargins(4, 2, 4, 2);
   row->setSpacing(2);
 
-  QToolButton* about = MenuButton(menu_bar_, "SBAbout", QStringLiteral("O &programe"), QStyle::SP_MessageBoxInformation);
-  QToolButton* run = MenuButton(menu_bar_, "SBRun1", QStringLiteral("&Cvičenia"), QStyle::SP_MediaPlay);
-  QToolButton* results = MenuButton(menu_bar_, "SBResults", QStringLiteral("&Výsledky"), QStyle::SP_FileDialogDetailedView);
-  QToolButton* settings = MenuButton(menu_bar_, "SBSettings", QStringLiteral("&Nastavenia programu"), QStyle::SP_FileDialogContentsView);
-  QToolButton* login = MenuButton(menu_bar_, "SBMenuLogin", QStringLiteral("&Zmeniť používateľa"), QStyle::SP_DirHomeIcon);
-  QToolButton* help = MenuButton(menu_bar_, "SBHelp", QStringLiteral("Po&mocník"), QStyle::SP_DialogHelpButton);
-  QToolButton* quit = MenuButton(menu_bar_, "SBQuit", QStringLiteral("&Koniec"), QStyle::SP_DialogCloseButton);
+  QToolButton* about = MenuButton(menu_bar_, "SBAbout", QStringLiteral("O &programe"), IconKind::About);
+  QToolButton* run = MenuButton(menu_bar_, "SBRun1", QStringLiteral("&Cvičenia"), IconKind::Exercises);
+  QToolButton* results = MenuButton(menu_bar_, "SBResults", QStringLiteral("&Výsledky"), IconKind::Results);
+  QToolButton* settings = MenuButton(menu_bar_, "SBSettings", QStringLiteral("&Nastavenia programu"), IconKind::Settings);
+  QToolButton* login = MenuButton(menu_bar_, "SBMenuLogin", QStringLiteral("&Zmeniť používateľa"), IconKind::ChangeUser);
+  QToolButton* help = MenuButton(menu_bar_, "SBHelp", QStringLiteral("Po&mocník"), IconKind::Help);
+  QToolButton* quit = MenuButton(menu_bar_, "SBQuit", QStringLiteral("&Koniec"), IconKind::Quit);
 
   row->addWidget(about);
   row->addWidget(MenuSeparator(menu_bar_));
@@ -320,7 +323,7 @@ QWidget* TForm1::BuildAboutPage() {
   web_icon_ = new QLabel(about_panel_);
   web_icon_->setObjectName(QStringLiteral("IWeb"));
   web_icon_->setAlignment(Qt::AlignCenter);
-  web_icon_->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(32, 32));
+  web_icon_->setPixmap(DrawnIcon(IconKind::Web).pixmap(32, 32));
   web_icon_->installEventFilter(this);
 
   col->addStretch(1);
@@ -446,6 +449,10 @@ void TForm1::SubMenuBClick(QAction* entry) {
   const int exam_no = name.mid(7).toInt(&ok);
   const TExam* exam = ok ? FindExam(exam_no) : nullptr;
   if (!exam) return;
+  bool built = false;
+  engine_->PageFor(exam_no, &built);
+  // A page built just now takes the look the settings give the others.
+  if (built) settings_page_->ApplyLook();
   run_page_->ChooseExercise(*exam);
   // The keyboard lands on "Spustiť" (once the menu has given the focus back):
   // Enter starts, Tab reaches the settings.

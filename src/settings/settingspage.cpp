@@ -477,10 +477,14 @@ void SettingsPage::RestoreProgramSettings() {
   }
 }
 
-void SettingsPage::ApplyProgramSettings() {
+void SettingsPage::ApplyLook() {
   CBSchemeChange();
   CBFontSizeChange();
   CBFontChange();
+}
+
+void SettingsPage::ApplyProgramSettings() {
+  ApplyLook();
   CBProcessChange();
   CBNeutralChange();
   CBNoResultsChange();

@@ -41,6 +41,9 @@ class SettingsPage final : public QWidget {
   // PSettings under its name.
   void RestoreProgramSettings();
   void ApplyProgramSettings();
+  // The colour scheme, the task font and its size, given to every control
+  // that shows them (also those of a page built after the start).
+  void ApplyLook();
   void SaveProgramSettings();
   // The current user's settings of every exercise tab of PCSet except the
   // common tab TSSet. Loading runs no change handler; a stored check list

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -12,12 +13,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/findcontrol.h"
 #include "app/runpage.h"
 #include "settings/colorscheme.h"
 #include "users/mainwindowfixture.h"
@@ -120,6 +123,23 @@ TEST_F(SettingsPageTest, FontAndSizeReachTheTaskTexts) {
   EXPECT_EQ(vocabulary->font().family(), QStringLiteral("Verdana"));
 }
 
+// An exercise page is built when its exercise is first chosen; one built
+// after the look was changed shows that look like the pages built before.
+TEST_F(SettingsPageTest, PageBuiltAfterAChangeOfLookTakesIt) {
+  ASSERT_EQ(form_->Control<QWidget>(QStringLiteral("LZadanie1")), nullptr);
+  Choose("CBScheme", "čierne pozadie");
+  Choose("CBFontSize", "24");
+  Choose("CBFont", "Verdana");
+  QAction* entry = FindControl<QAction>(form_->PMRun1(), QStringLiteral("SubMenu1"));
+  ASSERT_NE(entry, nullptr);
+  entry->trigger();
+  QWidget* task = form_->Control<QWidget>(QStringLiteral("LZadanie1"));
+  ASSERT_NE(task, nullptr);
+  EXPECT_EQ(task->font().pointSize(), 24);
+  EXPECT_EQ(task->font().family(), QStringLiteral("Verdana"));
+  EXPECT_EQ(task->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0));
+}
+
 TEST_F(SettingsPageTest, ThresholdsNudgeTheirNeighbours) {
   struct Case {
     const char* what;
@@ -171,6 +191,16 @@ TEST_F(SettingsPageTest, ProgramSettingsFoundAgainAfterRestart) {
   EXPECT_EQ(page()->PSample()->font().family(), QStringLiteral("Arial"));
   EXPECT_EQ(page()->PauseInterval(), 2000);
   EXPECT_TRUE(page()->NeutralPicture().endsWith(QStringLiteral("Emotikony/neutral8.png")));
+  // The run page, hidden at the start, shows that picture once it is shown.
+  QAction* entry = FindControl<QAction>(form_->PMRun1(), QStringLiteral("SubMenu1"));
+  ASSERT_NE(entry, nullptr);
+  entry->trigger();
+  auto* emoticon = Get<QLabel>("IEmoticon");
+  ASSERT_TRUE(form_->runPage()->isVisible());
+  EXPECT_EQ(emoticon->pixmap().toImage(),
+            QPixmap(page()->NeutralPicture())
+                .scaled(emoticon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                .toImage());
   EXPECT_EQ(page()->RepetitionMode(), 1);
   EXPECT_EQ(page()->ResultsDisplay(), 3);
   EXPECT_TRUE(page()->AutoLogin());

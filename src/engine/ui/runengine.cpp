@@ -12,8 +12,11 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include <cmath>
 
+#include "app/drawnicons.h"
 #include "app/elapsedclock.h"
 #include "app/exercisesettingstabs.h"
 #include "app/runpage.h"
@@ -77,7 +80,9 @@ RunEngine::RunEngine(TForm1* form) : QObject(form), form_(form), random_(QRandom
 
 RunEngine::~RunEngine() = default;
 
-void RunEngine::Register(ExercisePage* page) { pages_.push_back(page); }
+void RunEngine::Register(std::vector<int> exams, PageFactory build) {
+  registered_.push_back({std::move(exams), std::move(build), nullptr});
+}
 
 void RunEngine::Attach() {
   start_stop_ = form_->Control<QToolButton>(QStringLiteral("SBStartStop1"));
@@ -100,9 +105,18 @@ void RunEngine::Attach() {
   if (start_stop_) connect(start_stop_, &QToolButton::clicked, this, &RunEngine::SBStartStop1Click);
 }
 
-ExercisePage* RunEngine::PageFor(int exam) const {
-  for (ExercisePage* page : pages_)
-    if (page->Handles(exam)) return page;
+ExercisePage* RunEngine::PageFor(int exam, bool* built) {
+  if (built) *built = false;
+  for (RegisteredPage& entry : registered_) {
+    if (std::find(entry.exams.begin(), entry.exams.end(), exam) == entry.exams.end()) continue;
+    if (!entry.page) {
+      entry.page = entry.build();
+      if (!entry.page) return nullptr;
+      pages_.push_back(entry.page);
+      if (built) *built = true;
+    }
+    return entry.page->Handles(exam) ? entry.page : nullptr;
+  }
   return nullptr;
 }
 
@@ -148,7 +162,7 @@ void RunEngine::SetButtonRunning(bool running) {
     // After a run the keyboard is back on "Spustiť": Enter starts the next one.
     if (!running && start_stop_->isVisible()) start_stop_->setFocus(Qt::OtherFocusReason);
     start_stop_->setText(running ? QStringLiteral("Zastaviť") : QStringLiteral("Spustiť"));
-    start_stop_->setIcon(start_stop_->style()->standardIcon(running ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
+    start_stop_->setIcon(DrawnIcon(running ? IconKind::Stop : IconKind::Start));
   }
   Fill(button_panel_, running ? kRunningColour : kIdleColour);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,8 +46,15 @@ class RunEngine final : public QObject {
   explicit RunEngine(TForm1* form);
   ~RunEngine() override;
 
-  // Pages register once; the engine does not own them.
-  void Register(ExercisePage* page);
+  // Builds the page of some exercises. The engine does not own the page (its
+  // parent widget does).
+  using PageFactory = std::function<ExercisePage*()>;
+  // A page registers once, with the exercises it handles. It is built the
+  // first time one of them is chosen (PageFor), so a start builds none.
+  void Register(std::vector<int> exams, PageFactory build);
+  // The page of `exam`, built now if it is not yet; null when none handles it.
+  // `built`, when given, says whether this call built it.
+  ExercisePage* PageFor(int exam, bool* built = nullptr);
   // Looks up the run page's controls; called once they all exist.
   void Attach();
 
@@ -109,7 +117,6 @@ class RunEngine final : public QObject {
   void RunEnded(bool finished);
 
  private:
-  ExercisePage* PageFor(int exam) const;
   void TSekTimer();
   void TPauseTimer();
   void TEmoticonTimer();
@@ -123,6 +130,13 @@ class RunEngine final : public QObject {
   int Limit() const;
 
   TForm1* form_;
+  struct RegisteredPage {
+    std::vector<int> exams;
+    PageFactory build;
+    ExercisePage* page = nullptr;
+  };
+  std::vector<RegisteredPage> registered_;
+  // The pages built so far.
   std::vector<ExercisePage*> pages_;
   std::unique_ptr<TExamBox> run_;
   QStringList task_ids_;
