@@ -21,12 +21,12 @@
 
 #include <algorithm>
 #include <limits>
-#include <utility>
 
 #include "app/checklistbox.h"
 #include "app/drawnicons.h"
 #include "app/elapsedclock.h"
 #include "app/exercisesettingstabs.h"
+#include "app/picturefile.h"
 #include "app/tform1.h"
 #include "app/verticalgauge.h"
 #include "engine/exercisecatalog.h"
@@ -460,27 +460,12 @@ void RunPage::ResetRunDisplay() {
   clock_->Reset();
 }
 
-void RunPage::ShowPicture(QLabel* label, const QString& path) {
-  if (!isVisible()) {
-    pending_pictures_.insert(label, path);
-    return;
-  }
-  pending_pictures_.remove(label);
-  label->setPixmap(QPixmap(path).scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
-void RunPage::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  const QHash<QLabel*, QString> pending = std::exchange(pending_pictures_, {});
-  for (auto it = pending.begin(); it != pending.end(); ++it) ShowPicture(it.key(), it.value());
-}
-
 void RunPage::ShowNeutralPicture() {
   int index = 0;
   if (auto* neutral = form_->Control<QComboBox>(QStringLiteral("CBNeutral"))) index = std::max(0, neutral->currentIndex());
   const QString path = form_->ProgramFolder() + QStringLiteral("Emotikony/neutral%1.png").arg(index);
   if (!form_->ProgramFolder().isEmpty() && QFile::exists(path)) {
-    ShowPicture(emoticon_, path);
+    ShowPictureFile(emoticon_, path, PictureFit::KeepAspect);
   }
 }
 
@@ -537,7 +522,7 @@ void RunPage::UpdateModeDisplay() {
   mode_->setText(teaching ? edu_->itemText(1) : edu_->itemText(0));
   const QString picture = form_->ProgramFolder() + (teaching ? QStringLiteral("Emotikony/b2.png") : QStringLiteral("Emotikony/b1.png"));
   if (!form_->ProgramFolder().isEmpty() && QFile::exists(picture)) {
-    ShowPicture(exam_picture_, picture);
+    ShowPictureFile(exam_picture_, picture, PictureFit::KeepAspect);
   }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QWidget>
 
@@ -67,7 +66,6 @@ class RunPage final : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildSheets();
@@ -76,10 +74,6 @@ class RunPage final : public QWidget {
   QWidget* BuildButtonPanel();
   void PlaceResultsCover();
   void ShowNeutralPicture();
-  // Shows the picture file scaled into the label. While the page is hidden
-  // the file is read when the page is next shown: a start on another page
-  // decodes none of them.
-  void ShowPicture(QLabel* label, const QString& path);
   // LMode and IExam show the chosen mode.
   void UpdateModeDisplay();
   bool TeachingModeChosen() const;
@@ -117,7 +111,6 @@ class RunPage final : public QWidget {
   QLabel* gcount_label_ = nullptr;
   QProgressBar* success_ = nullptr;
   QLabel* mark_ = nullptr;
-  QHash<QLabel*, QString> pending_pictures_;
   QLabel* emoticon_ = nullptr;
   QWidget* duration_heading_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -408,7 +409,10 @@ void TForm1::FirstShow() {
     batch.Commit();
   }
   // 3.
-  if (!settings_page_->AutoLogin()) login_->exec();
+  if (!settings_page_->AutoLogin()) {
+    SetProgramIcon();
+    login_->exec();
+  }
   {
     ConfigBatch batch(*store_);
     // 4. and 5.
@@ -424,8 +428,15 @@ void TForm1::FirstShow() {
     batch.Commit();
   }
   Q_EMIT FirstShowFinished();
+  // A large picture to decode: once the window is ready, unless the login window needed it.
+  QTimer::singleShot(0, this, &TForm1::SetProgramIcon);
   // Once the window is ready: the run tally's rows since the last start, one per key.
   QTimer::singleShot(0, this, [this] { ResultStore(*store_).MergeRunTally(); });
+}
+
+void TForm1::SetProgramIcon() {
+  if (!qApp->windowIcon().isNull()) return;
+  QApplication::setWindowIcon(QIcon(program_folder_ + QStringLiteral("mirvel.png")));
 }
 
 void TForm1::ApplyCurrentUser() {

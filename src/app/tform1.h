@@ -125,6 +125,8 @@ class TForm1 final : public QMainWindow {
   void BuildExerciseMenu();
   QWidget* BuildAboutPage();
   void FirstShow();
+  // The program's icon (mirvel.png) for every window, once.
+  void SetProgramIcon();
   void CentrePanels();
   void DeleteLeftOverFiles();
 

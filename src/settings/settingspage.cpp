@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include "app/exercisesettingstabs.h"
+#include "app/picturefile.h"
 #include "app/tform1.h"
 #include "settings/colorscheme.h"
 
@@ -414,12 +415,7 @@ void SettingsPage::CBNeutralChange() {
     const QSignalBlocker block(neutral_);
     neutral_->setCurrentIndex(0);
   }
-  const QPixmap picture(NeutralPicture());
-  if (picture.isNull()) {
-    neutral_picture_->clear();
-  } else {
-    neutral_picture_->setPixmap(picture);
-  }
+  ShowPictureFile(neutral_picture_, NeutralPicture(), PictureFit::AsIs);
 }
 
 void SettingsPage::SEChange(int k) {
@@ -457,22 +453,20 @@ void SettingsPage::RefreshThresholdLabels() {
 
 void SettingsPage::RestoreProgramSettings() {
   Store& store = form_->store();
-  for (int type : {kTypeCombo, kTypeCheck, kTypeSpin, kTypePath}) {
-    for (const auto& [name, value] : store.ListSettings(type)) {
-      if (value.isEmpty()) continue;
-      switch (type) {
-        case kTypeCombo:
-        case kTypeCheck:
-        case kTypeSpin:
-          RestoreControlValue(ChildNamed<QWidget>(panel_, name), type, value);
-          break;
-        case kTypePath:
-          if (auto* edit = ChildNamed<QLineEdit>(panel_, name)) {
-            const QSignalBlocker block(edit);
-            edit->setText(value.left(kMaxPathLength));
-          }
-          break;
-      }
+  for (const auto& [name, type, value] : store.ListSettings({kTypeCombo, kTypeCheck, kTypeSpin, kTypePath})) {
+    if (value.isEmpty()) continue;
+    switch (type) {
+      case kTypeCombo:
+      case kTypeCheck:
+      case kTypeSpin:
+        RestoreControlValue(ChildNamed<QWidget>(panel_, name), type, value);
+        break;
+      case kTypePath:
+        if (auto* edit = ChildNamed<QLineEdit>(panel_, name)) {
+          const QSignalBlocker block(edit);
+          edit->setText(value.left(kMaxPathLength));
+        }
+        break;
     }
   }
 }
@@ -576,25 +570,24 @@ void SettingsPage::LoadUserSettings() {
   QHash<QString, QWidget*> controls;
   for (QWidget* w : ExerciseSettingControls()) controls.insert(w->objectName().toLower(), w);
   Store& store = form_->store();
-  for (int type : {kTypeCombo, kTypeCheck, kTypeSpin, kTypeCheckList}) {
-    for (const auto& [name, value] : store.ListUserSettings(user, type)) {
-      if (value.isEmpty()) continue;
-      switch (type) {
-        case kTypeCombo:
-        case kTypeCheck:
-        case kTypeSpin:
-          RestoreControlValue(controls.value(name.toLower()), type, value);
-          break;
-        case kTypeCheckList:
-          if (auto* list = Among<QListWidget>(controls, name)) {
-            // A list that gained or lost items since it was stored keeps its state.
-            if (value.size() != list->count()) break;
-            const QSignalBlocker block(list);
-            for (int i = 0; i < list->count(); ++i)
-              list->item(i)->setCheckState(value.at(i) == QLatin1Char('1') ? Qt::Checked : Qt::Unchecked);
-          }
-          break;
-      }
+  for (const auto& [name, type, value] :
+       store.ListUserSettings(user, {kTypeCombo, kTypeCheck, kTypeSpin, kTypeCheckList})) {
+    if (value.isEmpty()) continue;
+    switch (type) {
+      case kTypeCombo:
+      case kTypeCheck:
+      case kTypeSpin:
+        RestoreControlValue(controls.value(name.toLower()), type, value);
+        break;
+      case kTypeCheckList:
+        if (auto* list = Among<QListWidget>(controls, name)) {
+          // A list that gained or lost items since it was stored keeps its state.
+          if (value.size() != list->count()) break;
+          const QSignalBlocker block(list);
+          for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setCheckState(value.at(i) == QLatin1Char('1') ? Qt::Checked : Qt::Unchecked);
+        }
+        break;
     }
   }
 }

@@ -406,9 +406,47 @@ QStringList Store::ListSettingNames(int type) {
   return SelectColumn(ZQS(), FormatSql(kListSettingNames, {type}), QStringLiteral("id_name"));
 }
 
-QList<QPair<QString, QString>> Store::ListSettings(int type) {
-  return SelectPairs(ZQS(), FormatSql(kListSettingNames, {type}), QStringLiteral("id_name"),
-                     QStringLiteral("c_value"));
+namespace {
+
+QList<QPair<QString, QString>> NamesAndValues(const QList<Store::StoredSetting>& rows) {
+  QList<QPair<QString, QString>> out;
+  for (const Store::StoredSetting& row : rows) out.append({row.name, row.value});
+  return out;
+}
+
+}  // namespace
+
+QList<QPair<QString, QString>> Store::ListSettings(int type) { return NamesAndValues(ListSettings(QList<int>{type})); }
+
+namespace {
+
+QString TypeList(const QList<int>& types) {
+  QStringList out;
+  for (int t : types) out << QString::number(t);
+  return out.isEmpty() ? QStringLiteral("NULL") : out.join(QLatin1Char(','));
+}
+
+QList<Store::StoredSetting> ReadSettingRows(QSqlQuery& q) {
+  QList<Store::StoredSetting> out;
+  while (q.next()) out.append({q.value(0).toString(), q.value(1).toInt(), q.value(2).toString()});
+  return out;
+}
+
+}  // namespace
+
+QList<Store::StoredSetting> Store::ListSettings(const QList<int>& types) {
+  Select(ZQS(), QStringLiteral("SELECT id_name, id_type, c_value FROM settings WHERE id_type IN (%1) "
+                               "ORDER BY id_type, id_name")
+                    .arg(TypeList(types)));
+  return ReadSettingRows(ZQS());
+}
+
+QList<Store::StoredSetting> Store::ListUserSettings(int user_id, const QList<int>& types) {
+  Select(ZQS(), QStringLiteral("SELECT id_name, id_type, c_value FROM local_settings WHERE id_user = %1 AND "
+                               "id_type IN (%2) ORDER BY id_type, id_name")
+                    .arg(user_id)
+                    .arg(TypeList(types)));
+  return ReadSettingRows(ZQS());
 }
 
 QString Store::GetSetting(const QString& name) {
@@ -424,8 +462,7 @@ QStringList Store::ListUserSettingNames(int user_id, int type) {
 }
 
 QList<QPair<QString, QString>> Store::ListUserSettings(int user_id, int type) {
-  return SelectPairs(ZQS(), FormatSql(kListUserSettingNames, {type, user_id}), QStringLiteral("id_name"),
-                     QStringLiteral("c_value"));
+  return NamesAndValues(ListUserSettings(user_id, QList<int>{type}));
 }
 
 QString Store::GetUserSetting(int user_id, const QString& name) {

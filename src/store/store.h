@@ -119,6 +119,16 @@ class Store final {
   // The names of ListSettingNames with the value each row holds: the same
   // statement, without a GetSetting per name (a start restores them all).
   QList<QPair<QString, QString>> ListSettings(int type);
+  // One row of settings or local_settings.
+  struct StoredSetting {
+    QString name;
+    int type = 0;
+    QString value;
+    bool operator==(const StoredSetting&) const = default;
+  };
+  // The rows of all `types` from one statement, by type (ascending), then
+  // name: a start reads every type at once.
+  QList<StoredSetting> ListSettings(const QList<int>& types);
   QString GetSetting(const QString& name);
 
   // Per-user settings (local_settings).
@@ -126,6 +136,7 @@ class Store final {
   QStringList ListUserSettingNames(int user_id, int type);
   // The names of ListUserSettingNames with their values, from the same statement.
   QList<QPair<QString, QString>> ListUserSettings(int user_id, int type);
+  QList<StoredSetting> ListUserSettings(int user_id, const QList<int>& types);
   QString GetUserSetting(int user_id, const QString& name);
 
   // Named values and counters (other).

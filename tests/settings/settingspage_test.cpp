@@ -191,18 +191,20 @@ TEST_F(SettingsPageTest, ProgramSettingsFoundAgainAfterRestart) {
   EXPECT_EQ(page()->PSample()->font().family(), QStringLiteral("Arial"));
   EXPECT_EQ(page()->PauseInterval(), 2000);
   EXPECT_TRUE(page()->NeutralPicture().endsWith(QStringLiteral("Emotikony/neutral8.png")));
-  // The run page, hidden at the start, shows that picture once it is shown.
+  EXPECT_EQ(page()->RepetitionMode(), 1);
+  EXPECT_EQ(page()->ResultsDisplay(), 3);
+  // The run display, hidden until now, shows that picture once it is shown.
   QAction* entry = FindControl<QAction>(form_->PMRun1(), QStringLiteral("SubMenu1"));
   ASSERT_NE(entry, nullptr);
   entry->trigger();
   auto* emoticon = Get<QLabel>("IEmoticon");
-  ASSERT_TRUE(form_->runPage()->isVisible());
+  EXPECT_FALSE(emoticon->isVisible());
+  Get<QComboBox>("CBNoResults")->setCurrentIndex(0);
+  ASSERT_TRUE(emoticon->isVisible());
   EXPECT_EQ(emoticon->pixmap().toImage(),
             QPixmap(page()->NeutralPicture())
                 .scaled(emoticon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
                 .toImage());
-  EXPECT_EQ(page()->RepetitionMode(), 1);
-  EXPECT_EQ(page()->ResultsDisplay(), 3);
   EXPECT_TRUE(page()->AutoLogin());
   // The default sound file is missing in a build folder, so it comes back
   // checked; what matters is that the path survived.

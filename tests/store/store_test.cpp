@@ -178,6 +178,17 @@ TEST_F(StoreTest, SettingNamesAreListedByTypeInNameOrder) {
   EXPECT_EQ(store_.ListUserSettings(1, 12), (Pairs{{QStringLiteral("SELimit12"), QStringLiteral("9")},
                                                    {QStringLiteral("SELimit7"), QStringLiteral("8")}}));
   EXPECT_TRUE(store_.ListUserSettings(2, 13).isEmpty());
+  // Several types from one statement: by type, then name; other types and users left out.
+  store_.PutUserSetting(1, QStringLiteral("CBSpeech5"), 1, QStringLiteral("1"));
+  store_.PutUserSetting(1, QStringLiteral("CHLB4"), 5, QStringLiteral("1011"));
+  using Rows = QList<Store::StoredSetting>;
+  EXPECT_EQ(store_.ListUserSettings(1, {12, 1}),
+            (Rows{{QStringLiteral("CBSpeech5"), 1, QStringLiteral("1")},
+                  {QStringLiteral("SELimit12"), 12, QStringLiteral("9")},
+                  {QStringLiteral("SELimit7"), 12, QStringLiteral("8")}}));
+  EXPECT_EQ(store_.ListSettings(QList<int>{2}), (Rows{{QStringLiteral("CHBLogin"), 2, QStringLiteral("0")},
+                                            {QStringLiteral("CHBSound"), 2, QStringLiteral("1")}}));
+  EXPECT_TRUE(store_.ListUserSettings(1, QList<int>{}).isEmpty());
 }
 
 TEST_F(StoreTest, CountersAndTheirSummary) {
