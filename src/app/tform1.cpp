@@ -28,7 +28,9 @@
 #include "app/runpage.h"
 #include "engine/exercisecatalog.h"
 #include "engine/ui/runengine.h"
+#include "exercises/ui/grammarpage.h"
 #include "exercises/ui/letterpage.h"
+#include "exercises/ui/mirrorpage.h"
 #include "exercises/ui/rowspage.h"
 #include "exercises/ui/syllablepage.h"
 #include "results/resultspage.h"
@@ -116,6 +118,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), store_(std::make_unique<S
   engine_->Register(new LetterPage(this, engine_, Control<QWidget>(QStringLiteral("PMain1"))));
   engine_->Register(new RowsPage(this, engine_, Control<QWidget>(QStringLiteral("PMain3"))));
   engine_->Register(new SyllablePage(this, engine_, Control<QWidget>(QStringLiteral("PMain4"))));
+  engine_->Register(new MirrorPage(this, engine_, Control<QWidget>(QStringLiteral("PMain5"))));
+  engine_->Register(new GrammarPage(this, engine_, Control<QWidget>(QStringLiteral("PMain6"))));
   engine_->Attach();
   blank_page_ = new QWidget(pc_);
   blank_page_->setObjectName(QStringLiteral("TSBlank"));
