@@ -121,8 +121,10 @@ void RichTaskText::resizeEvent(QResizeEvent* event) {
 // The chosen size, or the largest smaller one at which the whole text shows.
 void RichTaskText::FitText() {
   QFont f = font();
-  f.setPointSize(point_size_);
-  setFont(f);
+  if (f.pointSize() != point_size_) {
+    f.setPointSize(point_size_);
+    setFont(f);
+  }
   document()->setTextWidth(viewport()->width());
   while (f.pointSize() > kSmallestPoints && document()->size().height() > viewport()->height()) {
     f.setPointSize(f.pointSize() - 2);
