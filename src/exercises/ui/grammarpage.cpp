@@ -57,13 +57,10 @@ GrammarPage::GrammarPage(TForm1* form, RunEngine* engine, QWidget* panel)
   ok_->setEnabled(false);
   connect(ok_, &QToolButton::clicked, engine_, &RunEngine::SBOK1Click);
 
-  aux_ = new QFrame(panel);
-  aux_->setObjectName(QStringLiteral("Panel6Aux"));
-  aux_->setGeometry(0, 380, 300, 63);
-  play_ = pagekit::ActionButton(aux_, QStringLiteral("SBPlay6"), QStringLiteral("Vypočuť znova"));
-  erase_ = pagekit::ActionButton(aux_, QStringLiteral("SBErase6L"), QStringLiteral("Vymazať slabiku"));
-  play_->setEnabled(false);
-  pagekit::LayOutButtonRow(aux_, {play_, erase_}, {play_, erase_});
+  aux_ = pagekit::ReplayAndEraseRow(panel, QStringLiteral("Panel6Aux"), QStringLiteral("SBPlay6"),
+                                    QStringLiteral("SBErase6L"), QStringLiteral("Vymazať slabiku"), 380);
+  play_ = aux_.play;
+  erase_ = aux_.erase;
   connect(play_, &QToolButton::clicked, this, &GrammarPage::SBPlay6Click);
   connect(erase_, &QToolButton::clicked, this, &GrammarPage::SBErase6LClick);
 
@@ -113,7 +110,7 @@ void GrammarPage::PreparePage(int exam) {
   pagekit::SetInstructionColour(info_, form_->settingsPage()->SchemeColour(2));
   // 1.
   ShowWordList(false);
-  aux_->show();
+  aux_.row->show();
   auto four = [this](const char* name) {
     auto* box = form_->Control<QCheckBox>(QLatin1String(name));
     return box && box->isChecked();
@@ -141,8 +138,7 @@ void GrammarPage::PreparePage(int exam) {
       SetFourButtonMode(four("CHBIIYY10"));
       break;
   }
-  pagekit::LayOutButtonRow(aux_, {play_, erase_}, Speech() ? QList<QToolButton*>{play_, erase_}
-                                                            : QList<QToolButton*>{erase_});
+  aux_.ShowReplay(Speech());
   ResetAnswerButtons();
 }
 
@@ -245,7 +241,7 @@ void GrammarPage::PresentTask(int exam) {
     for (QToolButton* b : buttons_) b->setEnabled(false);
     ok_->setEnabled(true);
   }
-  play_->setVisible(Speech());
+  aux_.ShowReplay(Speech());
   if (Speech()) engine_->PlayWordSound(sound);
 }
 

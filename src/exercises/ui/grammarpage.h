@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "engine/ui/exercisepage.h"
+#include "exercises/ui/pagekit.h"
 
 class QLabel;
 class QToolButton;
@@ -61,7 +62,7 @@ class GrammarPage final : public QObject, public ExercisePage {
   QWidget* answers_ = nullptr;     // Panel6
   QToolButton* buttons_[4] = {};   // SB6a .. SB6d
   QToolButton* ok_ = nullptr;      // SBOK6
-  QWidget* aux_ = nullptr;         // Panel6Aux
+  pagekit::ReplayEraseRow aux_;    // Panel6Aux
   QToolButton* play_ = nullptr;    // SBPlay6
   QToolButton* erase_ = nullptr;   // SBErase6L
   QWidget* variants_ = nullptr;    // PVariants10

@@ -51,13 +51,10 @@ MirrorPage::MirrorPage(TForm1* form, RunEngine* engine, QWidget* panel)
   ok_->setEnabled(false);
   connect(ok_, &QToolButton::clicked, engine_, &RunEngine::SBOK1Click);
 
-  actions_ = new QFrame(panel);
-  actions_->setObjectName(QStringLiteral("PButtons5"));
-  actions_->setGeometry(0, 380, 300, 63);
-  play_ = pagekit::ActionButton(actions_, QStringLiteral("SBPlay5"), QStringLiteral("Vypočuť znova"));
-  erase_ = pagekit::ActionButton(actions_, QStringLiteral("SBErase5L"), QStringLiteral("Vymazať písmeno"));
-  play_->setEnabled(false);
-  pagekit::LayOutButtonRow(actions_, {play_, erase_}, {play_, erase_});
+  actions_ = pagekit::ReplayAndEraseRow(panel, QStringLiteral("PButtons5"), QStringLiteral("SBPlay5"),
+                                        QStringLiteral("SBErase5L"), QStringLiteral("Vymazať písmeno"), 380);
+  play_ = actions_.play;
+  erase_ = actions_.erase;
   connect(play_, &QToolButton::clicked, this, &MirrorPage::SBPlay5Click);
   connect(erase_, &QToolButton::clicked, this, &MirrorPage::SBErase5LClick);
 }
@@ -88,9 +85,7 @@ QColor MirrorPage::LetterColour(const QString& letter) const {
 
 void MirrorPage::PreparePage(int /*exam*/) {
   pagekit::SetInstructionColour(info_, form_->settingsPage()->SchemeColour(2));
-  play_->setVisible(Speech());
-  pagekit::LayOutButtonRow(actions_, {play_, erase_}, Speech() ? QList<QToolButton*>{play_, erase_}
-                                                                : QList<QToolButton*>{erase_});
+  actions_.ShowReplay(Speech());
   ResetMirrorButtons();
 }
 
@@ -129,7 +124,7 @@ void MirrorPage::PresentTask(int /*exam*/) {
   ok_->setEnabled(!open);
   erase_->setEnabled(!teaching);
   // 6.
-  play_->setVisible(Speech());
+  actions_.ShowReplay(Speech());
   if (Speech()) engine_->PlayWordSound(sound);
 }
 

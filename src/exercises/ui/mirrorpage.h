@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "engine/ui/exercisepage.h"
+#include "exercises/ui/pagekit.h"
 
 class QLabel;
 class QToolButton;
@@ -47,7 +48,7 @@ class MirrorPage final : public QObject, public ExercisePage {
   QWidget* panel5_ = nullptr;
   QToolButton* letters_[3] = {};
   QToolButton* ok_ = nullptr;
-  QWidget* actions_ = nullptr;
+  pagekit::ReplayEraseRow actions_;  // PButtons5
   QToolButton* play_ = nullptr;
   QToolButton* erase_ = nullptr;
   QString presented_;

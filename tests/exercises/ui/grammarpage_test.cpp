@@ -62,11 +62,7 @@ class GrammarTest : public test::SpellingFixture {
   }
   // The report of the newest stored run holds the text.
   void ExpectInReport(const QString& text) {
-    const QString report = folder_.File(QStringLiteral("report.html"));
-    ASSERT_TRUE(ResultStore(form_->store()).SaveResultReport(QString::number(form_->Engine()->LastStoredId()), report));
-    QFile file(report);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains(EncodeWindows1250(text))) << text.toStdString();
+    EXPECT_TRUE(LastReport().contains(EncodeWindows1250(text))) << text.toStdString();
   }
 };
 

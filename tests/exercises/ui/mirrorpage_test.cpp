@@ -68,11 +68,7 @@ TEST_F(MirrorTest, TestingModeJudgesTheFilledWord) {
   EXPECT_EQ(StoredInt("good"), 2);
   EXPECT_EQ(StoredInt("bad"), 1);
   ASSERT_TRUE(shown_->open);
-  const QString report = folder_.File(QStringLiteral("report.html"));
-  ASSERT_TRUE(ResultStore(form_->store()).SaveResultReport(QString::number(form_->Engine()->LastStoredId()), report));
-  QFile file(report);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QString html = QString::fromLatin1(file.readAll());
+  const QString html = QString::fromLatin1(LastReport());
   EXPECT_GE(html.count(QStringLiteral("dom")), 3);
   EXPECT_TRUE(html.contains(QStringLiteral("_om")));
 }

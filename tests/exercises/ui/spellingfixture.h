@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QTest>
 #include <QToolButton>
 
@@ -7,6 +8,7 @@
 #include "engine/ui/runfixture.h"
 #include "exercises/ui/richtasktext.h"
 #include "settings/settingspage.h"
+#include "store/resultstore.h"
 
 namespace mirvel::test {
 
@@ -32,6 +34,14 @@ class SpellingFixture : public RunFixture {
       if (b && b->isVisible() && b->isEnabled() && !b->text().isEmpty() && (b->text() == caption) == matching) return b;
     }
     return nullptr;
+  }
+  // The report of the newest stored run, as stored (Windows-1250).
+  QByteArray LastReport() {
+    const QString report = folder_.File(QStringLiteral("report.html"));
+    if (!ResultStore(form_->store()).SaveResultReport(QString::number(form_->Engine()->LastStoredId()), report))
+      return {};
+    QFile file(report);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
   // What the solution has at the first gap of the text.
   QString Expected(const QString& text, int gap) {
