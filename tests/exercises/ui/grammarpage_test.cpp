@@ -9,11 +9,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QSet>
+#include <QSpinBox>
 
 #include <functional>
 
 #include "app/checklistbox.h"
 #include "app/tform1.h"
+#include "engine/ui/runengine.h"
 #include "exercises/gapfinders.h"
 #include "exercises/ui/spellingfixture.h"
 #include "store/resultstore.h"
@@ -281,6 +283,32 @@ TEST_F(GrammarTest, TheLongestSentenceFitsTheSmallestWindow) {
     EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << name;
   }
   form_->Engine()->AbandonRun(false);
+}
+
+}  // namespace
+}  // namespace mirvel
+
+namespace mirvel {
+namespace {
+
+// The task time runs out: with a gap still open the task is late; with the
+// text complete and right it is good.
+TEST_F(GrammarTest, TimeOutJudgesTheTextOfThatMoment) {
+  AllTasks(7, U("word='vybíjaná', category='0'"));
+  Choose(7, 2);
+  Get<QCheckBox>("CHBTimer")->setChecked(true);
+  Get<QSpinBox>("SETaskTime")->setValue(1);
+  Get<QComboBox>("CBSpeech7")->setCurrentIndex(1);
+  int presented = 0;
+  QObject::connect(form_->Engine(), &RunEngine::TaskPresented, form_.get(), [&] { ++presented; });
+  WatchResultDialog();
+  Start();
+  Click(Answer(Expected(Task(), 1)));  // one of two gaps
+  ASSERT_TRUE(QTest::qWaitFor([&] { return presented == 2; }, 15000));
+  Fill(1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form_->Running(); }, 15000));
+  EXPECT_EQ(StoredInt("late"), 1);
+  EXPECT_EQ(StoredInt("good"), 1);
 }
 
 }  // namespace
