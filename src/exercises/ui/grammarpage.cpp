@@ -156,17 +156,19 @@ void GrammarPage::SetFourButtonMode(bool on) {
   answers_->setGeometry((panel_->width() - width) / 2, kAnswerTop, width, kAnswerHeight + 2);
 }
 
-void GrammarPage::ResetAnswerButtons() {
+// In teaching mode each caption shows in the colour its answer takes in the
+// text (i, í, ä, -ov red; y, ý, e, -ou blue), wherever the button stands.
+void GrammarPage::ColourAnswerCaptions() {
   const bool teaching = engine_->TeachingMode();
-  for (int k = 0; k < 4; ++k) {
-    QColor colour = Qt::black;
-    if (teaching) {
-      const bool red = four_buttons_ ? k < 2 : k == 0;
-      colour = form_->settingsPage()->SchemeColour(red ? 3 : 2);
-    }
-    pagekit::SetCaptionColour(buttons_[k], colour);
-    buttons_[k]->setEnabled(true);
+  for (QToolButton* b : buttons_) {
+    const int colour = teaching ? AnswerColourIndex(b->text()) : -1;
+    pagekit::SetCaptionColour(b, colour < 0 ? QColor(Qt::black) : form_->settingsPage()->SchemeColour(colour));
   }
+}
+
+void GrammarPage::ResetAnswerButtons() {
+  ColourAnswerCaptions();
+  for (QToolButton* b : buttons_) b->setEnabled(true);
 }
 
 void GrammarPage::UpdateAnswerCaptions() {
@@ -174,6 +176,7 @@ void GrammarPage::UpdateAnswerCaptions() {
   const QStringList captions =
       AnswerCaptions(exam_, four_buttons_, solution_, text_->PlainText(), gap_length_);
   for (int k = 0; k < captions.size() && k < 4; ++k) pagekit::SetAnswerCaption(buttons_[k], captions.at(k));
+  ColourAnswerCaptions();
 }
 
 void GrammarPage::PresentTask(int exam) {
