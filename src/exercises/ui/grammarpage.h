@@ -45,6 +45,7 @@ class GrammarPage final : public QObject, public ExercisePage {
   void SetFourButtonMode(bool on);
   // Caption colours of the mode, all four buttons enabled.
   void ResetAnswerButtons();
+  // Teaching mode: each caption in the colour of its answer; else black.
   void ColourAnswerCaptions();
   // The captions for the first open gap of the task text.
   void UpdateAnswerCaptions();
