@@ -2,8 +2,9 @@
 // run on the real main window (offscreen) with the real databases: judging,
 // recording the outcome, the feedback picture, loading and showing the next
 // task with its recording, and a full repaint of the window. Exercise 1 (a
-// letter), exercise 3 (a screen of ten rows of nine cells) and exercise 4 (a
-// word from syllables).
+// letter), exercise 3 (a screen of ten rows of nine cells), exercise 4 (a
+// word from syllables), exercise 5 (b/d/p in rich text) and exercise 10 in
+// teaching mode (its word list of the category drawn for every task).
 // The pause after the answer and the spoken word are left out: the pause is
 // subtracted (its timer is precise), and the word is stopped as soon as the
 // task is shown.
@@ -26,6 +27,7 @@
 #include "engine/ui/runengine.h"
 #include "exercises/letterunits.h"
 #include "exercises/texthelpers.h"
+#include "exercises/ui/richtasktext.h"
 #include "settings/settingspage.h"
 #include "store/store.h"
 #include "support/testdata.h"
@@ -53,6 +55,7 @@ struct Window {
       form.Control<QSpinBox>(QStringLiteral("SEColumn2"))->setValue(9);
     }
     form.Control<QSpinBox>(QStringLiteral("SELimit"))->setValue(20);
+    if (exam == 10) form.Control<QComboBox>(QStringLiteral("CBEdu"))->setCurrentIndex(1);
     pause = form.findChild<QTimer*>(QStringLiteral("TPause"));
     QObject::connect(form.Engine(), &RunEngine::TaskPresented, &form, [this] {
       form.repaint();
@@ -77,6 +80,26 @@ struct Window {
           return;
         }
       }
+    } else if (exam == 5) {
+      for (int k = 0; k < 3 && !Ok()->isEnabled(); ++k) {
+        QToolButton* b = Button(QStringLiteral("SB5%1").arg(QChar(u'a' + k)));
+        while (b->isEnabled() && !Ok()->isEnabled()) b->click();
+      }
+    } else if (exam == 10) {
+      auto* text = form.Control<RichTaskText>(QStringLiteral("RE6"));
+      const QString solution = form.Engine()->Run()->GetSolution();
+      for (int guard = 0; guard < 4; ++guard) {
+        const int p = static_cast<int>(text->PlainText().indexOf(QStringLiteral("__")));
+        if (p < 0) break;
+        for (const char* name : {"SB6a", "SB6b", "SB6c", "SB6d"}) {
+          QToolButton* b = Button(QLatin1String(name));
+          if (b->isVisible() && b->text() == solution.mid(p, 2)) b->click();
+        }
+      }
+      for (int k = 1; k <= 10; ++k) {
+        QToolButton* b = Button(QStringLiteral("SBT%1").arg(k));
+        if (b->isVisible() && b->text() == text->PlainText()) b->click();
+      }
     } else if (exam == 4) {
       for (int k = 1; k <= 8; ++k) {
         QToolButton* b = Button(QStringLiteral("SBS%1").arg(k));
@@ -87,7 +110,7 @@ struct Window {
       }
     }
   }
-  QToolButton* Ok() { return Button(QStringLiteral("SBOK%1").arg(exam)); }
+  QToolButton* Ok() { return Button(QStringLiteral("SBOK%1").arg(exam >= 6 ? 6 : exam)); }
   // The task on screen is the run's last: answering it ends the run.
   bool LastTask() {
     const TExamBox* run = form.Engine()->Run();
@@ -137,8 +160,8 @@ void BM_AnswerToNextTaskShown(benchmark::State& state) {
     state.SetIterationTime(static_cast<double>(std::max<qint64>(spent, 0)) / 1e9);
   }
 }
-// Exercise 1, exercise 3 (ten rows of nine cells), exercise 4.
-BENCHMARK(BM_AnswerToNextTaskShown)->Arg(1)->Arg(3)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+// Exercise 1, exercise 3 (ten rows of nine cells), exercise 4, exercise 5, exercise 10.
+BENCHMARK(BM_AnswerToNextTaskShown)->Arg(1)->Arg(3)->Arg(4)->Arg(5)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace
 }  // namespace mirvel

@@ -30,7 +30,9 @@
 #include "app/runpage.h"
 #include "engine/exercisecatalog.h"
 #include "engine/ui/runengine.h"
+#include "exercises/ui/grammarpage.h"
 #include "exercises/ui/letterpage.h"
+#include "exercises/ui/mirrorpage.h"
 #include "exercises/ui/rowspage.h"
 #include "exercises/ui/syllablepage.h"
 #include "results/resultspage.h"
@@ -120,6 +122,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), store_(std::make_unique<S
   engine_->Register({1, 2}, [this, panel] { return new LetterPage(this, engine_, panel(1)); });
   engine_->Register({3}, [this, panel] { return new RowsPage(this, engine_, panel(3)); });
   engine_->Register({4}, [this, panel] { return new SyllablePage(this, engine_, panel(4)); });
+  engine_->Register({5}, [this, panel] { return new MirrorPage(this, engine_, panel(5)); });
+  engine_->Register({6, 7, 8, 9, 10}, [this, panel] { return new GrammarPage(this, engine_, panel(6)); });
   engine_->Attach();
   blank_page_ = new QWidget(pc_);
   blank_page_->setObjectName(QStringLiteral("TSBlank"));

@@ -83,7 +83,10 @@ QString BuildSettingsSummary(int exam_no, const ControlValues& c) {
       s.Item(s.Check("CHBIIYY8"));
       break;
     case 10:
+      // Words or phrases and the four buttons change what the pupil did: the report names them too.
+      s.Item(s.Combo("<b>typ skúšania:</b> ", "CBType10"));
       s.Item(S::U("<b>vybrané slová po:</b> ") + s.List("CHLBBPM10"));
+      s.Item(s.Check("CHBIIYY10"));
       break;
     case 11:
       s.Item(s.Check("CHBChangePos11"));

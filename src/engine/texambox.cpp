@@ -212,6 +212,10 @@ void TExamBox::SetPresented(const QString& text) {
   if (TTask* e = CurrentEntry()) e->Presented = text;
 }
 
+void TExamBox::SetCurrentTaskId(int id) {
+  if (TTask* e = CurrentEntry()) e->Id = id;
+}
+
 int TExamBox::CurrentTaskId() const {
   const TTask* e = CurrentEntry();
   return e ? e->Id : 0;

@@ -69,6 +69,8 @@ class TExamBox final {
   void SetFinished(bool finished) { finished_ = finished; }
   void SetSolution(const QString& text);
   void SetPresented(const QString& text);
+  // The current entry shows another task (its own cannot be shown).
+  void SetCurrentTaskId(int id);
   void SetDuration(const QString& text) { duration_ = text; }
   void SetSummary(const QString& html) { summary_ = html; }
 

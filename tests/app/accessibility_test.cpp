@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
@@ -9,6 +10,7 @@
 #include <functional>
 
 #include "app/tform1.h"
+#include "engine/ui/runengine.h"
 #include "results/resultspage.h"
 #include "results/tfresults.h"
 #include "settings/settingspage.h"
@@ -138,6 +140,31 @@ TEST_F(AccessibilityTest, HiddenSettingsTabsAreNotOnScreenForAScreenReader) {
     if (tab->role() == QAccessible::PageTab && !tab->state().invisible) claimed << tab->text(QAccessible::Name);
   }
   EXPECT_EQ(claimed, shown);
+}
+
+}  // namespace
+}  // namespace mirvel
+
+namespace mirvel {
+namespace {
+
+// The spelling pages in the middle of a task: answer buttons, the task text
+// and the word list of exercise 10 all named.
+TEST_F(AccessibilityTest, SpellingPagesInTheMiddleOfATask) {
+  for (int exam : {5, 6, 7, 9, 10}) {
+    FindControl<QAction>(form_->PMRun1(), QStringLiteral("SubMenu%1").arg(exam))->trigger();
+    Get<QComboBox>("CBEdu")->setCurrentIndex(1);
+    Get<QAbstractButton>("SBStartStop1")->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form_->Running()) << exam;
+    EXPECT_EQ(Unnamed(form_.get()).join(u'\n').toStdString(), "") << "exercise " << exam;
+    if (exam == 10) {
+      Get<QWidget>("PVariants10")->show();
+      Get<QWidget>("Panel6")->hide();
+      EXPECT_EQ(Unnamed(form_.get()).join(u'\n').toStdString(), "") << "word list";
+    }
+    form_->Engine()->AbandonRun(false);
+  }
 }
 
 }  // namespace

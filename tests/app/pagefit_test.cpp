@@ -14,6 +14,7 @@
 
 #include "app/runpage.h"
 #include "app/tform1.h"
+#include "engine/ui/runengine.h"
 #include "results/tfresults.h"
 #include "users/mainwindowfixture.h"
 #include "users/tfedit.h"
@@ -192,6 +193,34 @@ TEST_F(PageFitTest, ResultDialogIsFramelessAndCentredOnTheScreen) {
   const QPoint screen = dialog->screen()->availableGeometry().center();
   EXPECT_LE((centre - screen).manhattanLength(), 2);
   dialog->hide();
+}
+
+}  // namespace
+}  // namespace mirvel
+
+namespace mirvel {
+namespace {
+
+// The spelling pages in the middle of a task, in the largest task font at the
+// smallest window: nothing sticks out (the word list of exercise 10 included).
+TEST_F(PageFitTest, SpellingPagesFitDuringATask) {
+  Resize(1024, 768);
+  Get<QComboBox>("CBFontSize")->setCurrentIndex(0);
+  for (int exam : {5, 6, 7, 8, 9, 10}) {
+    SCOPED_TRACE(testing::Message() << "exercise " << exam);
+    Choose(exam);
+    Get<QComboBox>("CBEdu")->setCurrentIndex(exam == 10 ? 1 : 0);
+    Get<QAbstractButton>("SBStartStop1")->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form_->Running());
+    EXPECT_EQ(OutsideControls(), QStringList());
+    if (exam == 10) {
+      Get("Panel6")->hide();
+      Get("PVariants10")->show();
+      EXPECT_EQ(OutsideControls(), QStringList());
+    }
+    form_->Engine()->AbandonRun(false);
+  }
 }
 
 }  // namespace

@@ -90,8 +90,12 @@ TEST(SettingsSummaryTest, WordingOfEachExercise) {
        "<b>typ skúšania:</b> vety bez hlasového doprovodu všetko spolu; <b>použiť štyri tlačidlá s i/í/y/ý:</b> NIE"},
       {"exercise 9 without the timer", 9, [](ControlValues& c) { Timer(c, false, 10); }, ""},
       {"exercise 10", 10,
-       [](ControlValues& c) { List(c, "CHLBBPM10", Items({"b", "p", "m", "v", "r", "z", "s", "l"}), {"b", "z"}); },
-       "<b>vybrané slová po:</b> b, z"},
+       [](ControlValues& c) {
+         Combo(c, "CBType10", Items({"slová", "slovné spojenia"}), "slovné spojenia");
+         List(c, "CHLBBPM10", Items({"b", "p", "m", "v", "r", "z", "s", "l"}), {"b", "z"});
+         c.SetCheck(U("CHBIIYY10"), true, U(kFourButtons));
+       },
+       "<b>typ skúšania:</b> slovné spojenia; <b>vybrané slová po:</b> b, z; <b>použiť štyri tlačidlá s i/í/y/ý:</b> ÁNO"},
       {"exercise 11", 11,
        [](ControlValues& c) { c.SetCheck(U("CHBChangePos11"), true, U("náhodne meniť pozíciu tlačidiel ov/ou")); },
        "<b>náhodne meniť pozíciu tlačidiel ov/ou:</b> ÁNO"},

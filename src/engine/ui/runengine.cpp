@@ -232,6 +232,23 @@ void RunEngine::PreparePage() {
   if (ExercisePage* page = PageFor(exam)) page->PreparePage(exam);
 }
 
+bool RunEngine::ReplaceCurrentTask(const QList<int>& tried) {
+  if (!run_) return false;
+  QList<int> held;
+  for (const TTask& t : run_->Tasks()) held << t.Id;
+  QList<int> fresh;
+  QList<int> others;
+  for (const QString& text : task_ids_) {
+    const int id = text.toInt();
+    if (tried.contains(id)) continue;
+    (held.contains(id) ? others : fresh) << id;
+  }
+  const QList<int>& pool = fresh.isEmpty() ? others : fresh;
+  if (pool.isEmpty()) return false;
+  run_->SetCurrentTaskId(pool.at(RandomInt(static_cast<int>(pool.size()))));
+  return true;
+}
+
 void RunEngine::NextTask(int outcome) {
   // 1.
   if (!form_->Running() || !run_) return;

@@ -66,6 +66,10 @@ class RunEngine final : public QObject {
   // Records the outcome of the task just answered (unless kOutcomeNone) and
   // goes on with the next task or ends the run.
   void NextTask(int outcome);
+  // Puts another matching task in place of the current one, which cannot be
+  // shown: one the run does not hold yet where there is one, never one of
+  // `tried`. False when none is left.
+  bool ReplaceCurrentTask(const QList<int>& tried);
   // Stops the task time, stamps the task's duration, asks the page.
   bool JudgeAnswer();
   // The OK buttons of the pages: good when the answer is right, else bad.

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFrame>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QToolButton>
@@ -72,6 +73,24 @@ void LayOutButtonRow(QWidget* row, const QList<QToolButton*>& all, const QList<Q
   }
   row->setFixedWidth(std::max(x, 1));
   if (QWidget* parent = row->parentWidget()) row->move(parent->width() / 2 - row->width() / 2, row->y());
+}
+
+ReplayEraseRow ReplayAndEraseRow(QWidget* panel, const QString& row_name, const QString& play_name,
+                                 const QString& erase_name, const QString& erase_caption, int top) {
+  ReplayEraseRow r;
+  auto* row = new QFrame(panel);
+  row->setObjectName(row_name);
+  row->setGeometry(0, top, 2 * kActionWidth, kActionHeight);
+  r.row = row;
+  r.play = ActionButton(row, play_name, QStringLiteral("Vypočuť znova"));
+  r.erase = ActionButton(row, erase_name, erase_caption);
+  r.play->setEnabled(false);
+  r.ShowReplay(true);
+  return r;
+}
+
+void ReplayEraseRow::ShowReplay(bool on) const {
+  LayOutButtonRow(row, {play, erase}, on ? QList<QToolButton*>{play, erase} : QList<QToolButton*>{erase});
 }
 
 QFont FittedFont(QFont font, const QString& text, int width) {

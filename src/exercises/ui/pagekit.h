@@ -39,6 +39,18 @@ QToolButton* ActionButton(QWidget* parent, const QString& name, const QString& c
 // they are and centred in its parent; the others hidden.
 void LayOutButtonRow(QWidget* row, const QList<QToolButton*>& all, const QList<QToolButton*>& shown);
 
+// The row of the spelling pages below the answers: "Vypočuť znova" (off
+// until a word has played) and one erase button, centred at `top`.
+struct ReplayEraseRow {
+  QWidget* row = nullptr;
+  QToolButton* play = nullptr;
+  QToolButton* erase = nullptr;
+  // The replay button shown or hidden, the row centred again.
+  void ShowReplay(bool on) const;
+};
+ReplayEraseRow ReplayAndEraseRow(QWidget* panel, const QString& row_name, const QString& play_name,
+                                 const QString& erase_name, const QString& erase_caption, int top);
+
 // The font made smaller, if need be, until text fits in width pixels, so
 // that a long word never overflows its cell or button.
 QFont FittedFont(QFont font, const QString& text, int width);
