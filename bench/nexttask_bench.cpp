@@ -2,8 +2,8 @@
 // run on the real main window (offscreen) with the real databases: judging,
 // recording the outcome, the feedback picture, loading and showing the next
 // task with its recording, and a full repaint of the window. Exercise 1 (a
-// letter), exercise 3 (a screen of ten rows of nine cells) and exercise 4 (a
-// word from syllables).
+// letter), exercise 3 (a screen of ten rows of nine cells), exercise 4 (a
+// word from syllables) and exercises 14 to 16.
 // The pause after the answer and the spoken word are left out: the pause is
 // subtracted (its timer is precise), and the word is stopped as soon as the
 // task is shown.
@@ -77,6 +77,8 @@ struct Window {
           return;
         }
       }
+    } else if (exam == 15) {
+      Button(QStringLiteral("SB15a"))->click();
     } else if (exam == 4) {
       for (int k = 1; k <= 8; ++k) {
         QToolButton* b = Button(QStringLiteral("SBS%1").arg(k));
@@ -87,7 +89,8 @@ struct Window {
       }
     }
   }
-  QToolButton* Ok() { return Button(QStringLiteral("SBOK%1").arg(exam)); }
+  // Exercise 16 has no OK: its options are judged when pressed.
+  QToolButton* Ok() { return Button(exam == 16 ? QStringLiteral("SB16a") : QStringLiteral("SBOK%1").arg(exam)); }
   // The task on screen is the run's last: answering it ends the run.
   bool LastTask() {
     const TExamBox* run = form.Engine()->Run();
@@ -137,8 +140,9 @@ void BM_AnswerToNextTaskShown(benchmark::State& state) {
     state.SetIterationTime(static_cast<double>(std::max<qint64>(spent, 0)) / 1e9);
   }
 }
-// Exercise 1, exercise 3 (ten rows of nine cells), exercise 4.
-BENCHMARK(BM_AnswerToNextTaskShown)->Arg(1)->Arg(3)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+// Exercise 1, exercise 3 (ten rows of nine cells), exercise 4, and the word
+// drawn letter by letter of 14, the patterns of 15, the options of 16.
+BENCHMARK(BM_AnswerToNextTaskShown)->Arg(1)->Arg(3)->Arg(4)->Arg(14)->Arg(15)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace
 }  // namespace mirvel

@@ -28,6 +28,7 @@
 #include "app/runpage.h"
 #include "engine/exercisecatalog.h"
 #include "engine/ui/runengine.h"
+#include "exercises/ui/lengthpage.h"
 #include "exercises/ui/letterpage.h"
 #include "exercises/ui/rowspage.h"
 #include "exercises/ui/syllablepage.h"
@@ -116,6 +117,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), store_(std::make_unique<S
   engine_->Register(new LetterPage(this, engine_, Control<QWidget>(QStringLiteral("PMain1"))));
   engine_->Register(new RowsPage(this, engine_, Control<QWidget>(QStringLiteral("PMain3"))));
   engine_->Register(new SyllablePage(this, engine_, Control<QWidget>(QStringLiteral("PMain4"))));
+  engine_->Register(new LengthPage(this, engine_, Control<QWidget>(QStringLiteral("PMain7"))));
   engine_->Attach();
   blank_page_ = new QWidget(pc_);
   blank_page_->setObjectName(QStringLiteral("TSBlank"));
