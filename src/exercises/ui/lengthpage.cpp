@@ -254,6 +254,7 @@ bool LengthPage::Checked(const char* name) const {
 }
 
 void LengthPage::SetInstruction(const QString& text) {
+  if (text == info_->text() && !text.isEmpty()) return;
   info_->setFont(pagekit::FittedFont(PixelFont(QStringLiteral("Tahoma"), 37), text, info_->width() - 10));
   info_->setText(text);
 }
@@ -357,7 +358,8 @@ void LengthPage::Present14() {
     case kBuzzerBefore:
       play14_->setEnabled(false);
       WaitMs(100);
-      if (!Buzz()) return;
+      // A stop in the wait ends the run before the first tone.
+      if (!form_->Running() || engine_->Run() == nullptr || !Buzz()) return;
       play14_->setEnabled(true);
       break;
     case kSilent:
@@ -669,8 +671,10 @@ void LengthPage::Present17() {
       return;
     }
   }
+  // The letters are coloured in teaching mode, the mode this exercise always
+  // runs in and shows.
   QVector<QColor> colours;
-  if (ComboIndex("CBEdu") == 1) {
+  if (Teaching()) {
     for (const ReadingColour c : ReadingColours(line, difficulty))
       colours << (c == ReadingColour::kBlue ? settings->SchemeColour(2) : kPureRed);
   }
