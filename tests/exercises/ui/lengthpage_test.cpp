@@ -278,6 +278,21 @@ TEST_F(LengthTest, StopWhileTheBuzzerOrTheAfterWordSounds) {
   EXPECT_TRUE(shown_->open);
   EXPECT_TRUE(TempSounds().isEmpty());
 
+  // A close request answered "Nie" asks the pattern to stop after its tone;
+  // the run goes on with OK ready.
+  Choose14(2, 2, true);
+  QTimer::singleShot(300, form_.get(), [this] {
+    test::ClickInModal(QStringLiteral("TFQuestion"), QStringLiteral("SBN"));
+    form_->close();
+  });
+  clock.restart();
+  Start();
+  EXPECT_LT(clock.elapsed(), 2500);
+  ASSERT_TRUE(form_->Running());
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_TRUE(Get<QWidget>("SBOK14")->isEnabled());
+  form_->Engine()->AbandonRun(false);
+
   Choose14(1, 1, false);
   WatchResultDialog();
   Start();
