@@ -22,6 +22,7 @@
 #include "exercises/readingtext.h"
 #include "exercises/texthelpers.h"
 #include "exercises/ui/wordcanvas.h"
+#include "settings/settingspage.h"
 #include "store/resultstore.h"
 
 namespace mirvel {
@@ -540,7 +541,7 @@ TEST_F(LengthTest, ReadingWalksAllEntriesAndStoresNothing) {
 // starts at the line's left edge, follows the scroll bar, the track bar and
 // the keys, and moves to the start of every new line.
 TEST_F(LengthTest, ReadingWindowFollowsItsControls) {
-  Rows(17, {{"sy da bu", "0"}, {"ko", "0"}});
+  Rows(17, {{"sy da bu", "0"}, {"ky", "0"}});
   Choose(17, 2);
   Get<QComboBox>("CBType17")->setCurrentIndex(0);
   form_->activateWindow();
@@ -556,6 +557,10 @@ TEST_F(LengthTest, ReadingWindowFollowsItsControls) {
     EXPECT_EQ(left->geometry(), QRect(-6, 96, m.left_width, 105));
     EXPECT_EQ(right->x(), m.right_left);
   };
+  // The letters in the reading colours: y in the scheme's blue, the rest red.
+  auto* canvas = Get<WordCanvas>("I17");
+  EXPECT_TRUE(HasColour(canvas, canvas->rect(), kRed));
+  EXPECT_TRUE(HasColour(canvas, canvas->rect(), form_->settingsPage()->SchemeColour(2)));
   EXPECT_FALSE(read->isVisible());
   QTest::mouseClick(help, Qt::LeftButton);
   for (QWidget* c : {static_cast<QWidget*>(read), static_cast<QWidget*>(width), left, right}) EXPECT_TRUE(c->isVisible());
