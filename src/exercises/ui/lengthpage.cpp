@@ -204,6 +204,9 @@ LengthPage::LengthPage(TForm1* form, RunEngine* engine, QWidget* panel)
   read17_->setAccessibleName(U("Poloha okienka na čítanie"));
   connect(read17_, &QScrollBar::valueChanged, this, &LengthPage::SBRead17Change);
   for (QWidget* w : HiddenAtStart()) w->hide();
+  keys14_ = [this](QKeyEvent* key) { return Keys14(key); };
+  keys16_ = [this](QKeyEvent* key) { return Keys16(key); };
+  keys17_ = [this](QKeyEvent* key) { return Keys17(key); };
 }
 
 QList<QWidget*> LengthPage::HiddenAtStart() const {
@@ -215,12 +218,11 @@ QList<QWidget*> LengthPage::ReplayButtons() const { return {play14_}; }
 
 AnswerControls LengthPage::Answers(int exam) const {
   AnswerControls c;
-  auto* self = const_cast<LengthPage*>(this);
   switch (exam) {
     case 14:
       c.ok = ok14_;
       c.replay = play14_;
-      c.page_keys = [self](QKeyEvent* key) { return self->Keys14(key); };
+      c.page_keys = keys14_;
       break;
     case 15:
       for (QToolButton* b : options15_) c.answers << b;
@@ -229,13 +231,13 @@ AnswerControls LengthPage::Answers(int exam) const {
       break;
     case 16:
       for (QToolButton* b : options16_) c.answers << b;
-      c.page_keys = [self](QKeyEvent* key) { return self->Keys16(key); };
+      c.page_keys = keys16_;
       break;
     default:
       c.answers << help17_;
       c.ok = ok17_;
       c.first_focus = ok17_;
-      c.page_keys = [self](QKeyEvent* key) { return self->Keys17(key); };
+      c.page_keys = keys17_;
       break;
   }
   return c;

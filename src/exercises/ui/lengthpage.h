@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 #include "engine/ui/exercisepage.h"
 
 class QFrame;
@@ -90,6 +92,10 @@ class LengthPage final : public QObject, public ExercisePage {
   TForm1* form_;
   RunEngine* engine_;
   QWidget* panel_;
+  // The page's own keys of exercises 14, 16 and 17 (see Answers).
+  std::function<bool(QKeyEvent*)> keys14_;
+  std::function<bool(QKeyEvent*)> keys16_;
+  std::function<bool(QKeyEvent*)> keys17_;
   int exam_ = 14;
   // Grows with every task shown, so that code resumed after a wait can tell
   // its task from a later one.
