@@ -3,8 +3,9 @@
 // recording the outcome, the feedback picture, loading and showing the next
 // task with its recording, and a full repaint of the window. Exercise 1 (a
 // letter), exercise 3 (a screen of ten rows of nine cells), exercise 4 (a
-// word from syllables), exercise 5 (b/d/p in rich text) and exercise 10 in
-// teaching mode (its word list of the category drawn for every task).
+// word from syllables), exercise 5 (b/d/p in rich text), exercise 10 in
+// teaching mode (its word list of the category drawn for every task) and
+// exercises 14 to 16.
 // The pause after the answer and the spoken word are left out: the pause is
 // subtracted (its timer is precise), and the word is stopped as soon as the
 // task is shown.
@@ -100,6 +101,8 @@ struct Window {
         QToolButton* b = Button(QStringLiteral("SBT%1").arg(k));
         if (b->isVisible() && b->text() == text->PlainText()) b->click();
       }
+    } else if (exam == 15) {
+      Button(QStringLiteral("SB15a"))->click();
     } else if (exam == 4) {
       for (int k = 1; k <= 8; ++k) {
         QToolButton* b = Button(QStringLiteral("SBS%1").arg(k));
@@ -110,7 +113,11 @@ struct Window {
       }
     }
   }
-  QToolButton* Ok() { return Button(QStringLiteral("SBOK%1").arg(exam >= 6 ? 6 : exam)); }
+  // Exercise 16 has no OK: its options are judged when pressed. 6 to 10 share SBOK6.
+  QToolButton* Ok() {
+    if (exam == 16) return Button(QStringLiteral("SB16a"));
+    return Button(QStringLiteral("SBOK%1").arg(exam >= 6 && exam <= 10 ? 6 : exam));
+  }
   // The task on screen is the run's last: answering it ends the run.
   bool LastTask() {
     const TExamBox* run = form.Engine()->Run();
@@ -160,8 +167,12 @@ void BM_AnswerToNextTaskShown(benchmark::State& state) {
     state.SetIterationTime(static_cast<double>(std::max<qint64>(spent, 0)) / 1e9);
   }
 }
-// Exercise 1, exercise 3 (ten rows of nine cells), exercise 4, exercise 5, exercise 10.
-BENCHMARK(BM_AnswerToNextTaskShown)->Arg(1)->Arg(3)->Arg(4)->Arg(5)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+// Exercise 1, exercise 3 (ten rows of nine cells), exercise 4, exercise 5,
+// exercise 10, and the word drawn letter by letter of 14, the patterns of 15,
+// the options of 16.
+BENCHMARK(BM_AnswerToNextTaskShown)
+    ->Arg(1)->Arg(3)->Arg(4)->Arg(5)->Arg(10)->Arg(14)->Arg(15)->Arg(16)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace
 }  // namespace mirvel

@@ -84,6 +84,8 @@ class TForm1 final : public QMainWindow {
   void SetRunning(bool running) { running_ = running; }
   bool StopFlag() const { return stop_flag_; }
   void SetStopFlag(bool stop) { stop_flag_ = stop; }
+  // The flag itself, for a buzzer pattern that watches it while it sounds.
+  bool* StopFlagPointer() { return &stop_flag_; }
 
   // Shell operations.
   void CentreExercisePanels();

@@ -204,6 +204,13 @@ void TExamBox::RecordRowOutcome(int i, int o) {
 
 void TExamBox::SkipTask() { ++current_; }
 
+void TExamBox::DropTask() {
+  if (!CurrentEntry()) return;
+  tasks_.remove(current_ - 1);
+  --count_;
+  if (current_ <= planned_) --planned_;
+}
+
 void TExamBox::SetSolution(const QString& text) {
   if (TTask* e = CurrentEntry()) e->Solution = text;
 }

@@ -65,6 +65,10 @@ class TExamBox final {
   void RecordRowOutcome(int i, int o);
   // Moves on without recording anything.
   void SkipTask();
+  // Takes the current entry out of the run, unrecorded: its task cannot be
+  // shown (an unusable row). The next entry becomes the current one, and the
+  // run is one entry shorter, so the task counts for nothing.
+  void DropTask();
 
   void SetFinished(bool finished) { finished_ = finished; }
   void SetSolution(const QString& text);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
@@ -10,7 +11,9 @@
 #include <functional>
 
 #include "app/tform1.h"
+#include "engine/texambox.h"
 #include "engine/ui/runengine.h"
+#include "exercises/texthelpers.h"
 #include "results/resultspage.h"
 #include "results/tfresults.h"
 #include "settings/settingspage.h"
@@ -162,6 +165,30 @@ TEST_F(AccessibilityTest, SpellingPagesInTheMiddleOfATask) {
       Get<QWidget>("PVariants10")->show();
       Get<QWidget>("Panel6")->hide();
       EXPECT_EQ(Unnamed(form_.get()).join(u'\n').toStdString(), "") << "word list";
+    }
+    form_->Engine()->AbandonRun(false);
+  }
+}
+
+// The page of exercises 14 to 17 during a run: every control named, the drawn
+// word and the reading line readable as text.
+TEST_F(AccessibilityTest, LengthAndReadingPagesDuringARun) {
+  for (int exam : {14, 15, 16, 17}) {
+    SCOPED_TRACE(exam);
+    FindControl<QAction>(form_->PMRun1(), QStringLiteral("SubMenu%1").arg(exam))->trigger();
+    if (exam != 17) Get<QComboBox>("CBEdu")->setCurrentIndex(1);
+    Get<QAbstractButton>("SBStartStop1")->click();
+    ASSERT_TRUE(form_->Running());
+    if (exam == 17) Get<QAbstractButton>("SBHelp17")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Unnamed(form_.get()).join(u'\n').toStdString(), "");
+    if (exam == 14 || exam == 17) {
+      QWidget* canvas = Get<QWidget>(exam == 14 ? "I14" : "I17");
+      const QString text = QAccessible::queryAccessibleInterface(canvas)->text(QAccessible::Name);
+      EXPECT_FALSE(text.isEmpty());
+      if (exam == 14) {
+        EXPECT_TRUE(text.contains(StripLengthMarks(form_->Engine()->Run()->GetSolution())));
+      }
     }
     form_->Engine()->AbandonRun(false);
   }

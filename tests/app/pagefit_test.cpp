@@ -223,5 +223,26 @@ TEST_F(PageFitTest, SpellingPagesFitDuringATask) {
   }
 }
 
+// The page of exercises 14 to 17 during a run, the reading aid on, in every
+// task font the settings offer: nothing sticks out at 1024 x 768.
+TEST_F(PageFitTest, LengthAndReadingPagesFitDuringARun) {
+  Resize(1024, 768);
+  auto* sizes = Get<QComboBox>("CBFontSize");
+  for (int size = 0; size < sizes->count(); ++size) {
+    sizes->setCurrentIndex(size);
+    for (int exam : {14, 15, 16, 17}) {
+      SCOPED_TRACE(testing::Message() << "exercise " << exam << " font " << sizes->currentText().toStdString());
+      Choose(exam);
+      if (exam != 17) Get<QComboBox>("CBEdu")->setCurrentIndex(1);
+      Get<QAbstractButton>("SBStartStop1")->click();
+      ASSERT_TRUE(form_->Running());
+      if (exam == 17) Get<QAbstractButton>("SBHelp17")->click();
+      QCoreApplication::processEvents();
+      EXPECT_EQ(OutsideControls(), QStringList());
+      form_->Engine()->AbandonRun(false);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mirvel

@@ -341,3 +341,31 @@ TEST(TExamBoxTest, CharactersOutsideTheCodePageBecomeReferences) {
 
 }  // namespace
 }  // namespace mirvel
+
+namespace mirvel {
+namespace {
+
+// A task that cannot be shown leaves the run without counting: the success
+// of the others is what it would be without it, and it is not in the report.
+TEST(TExamBoxTest, DroppedTaskCountsForNothing) {
+  RunRecord r;
+  r.Start(15, 4, false, 0);
+  const int dropped_id = r.box().Tasks().at(1).Id;
+  r.Answer(1);
+  r.box().DropTask();
+  EXPECT_EQ(r.box().EntryCount(), 3);
+  EXPECT_EQ(r.box().Planned(), 3);
+  EXPECT_EQ(r.box().CurrentIndex(), 2);
+  EXPECT_NE(r.box().CurrentTaskId(), dropped_id);
+  r.Answer(1);
+  r.Answer(1);
+  EXPECT_DOUBLE_EQ(r.box().SuccessValue(), 100.0);
+  EXPECT_EQ(r.box().MarkText(), QStringLiteral("1*"));
+  EXPECT_FALSE(r.box().ReportHtml(U("Jana")).contains(U("slovo") + QString::number(dropped_id)));
+  // Past the end nothing happens.
+  r.box().DropTask();
+  EXPECT_EQ(r.box().EntryCount(), 3);
+}
+
+}  // namespace
+}  // namespace mirvel

@@ -53,6 +53,7 @@ void AnswerKeys::Activate(const AnswerControls& controls) {
     }
   }
   if (!first && Usable(controls_.ok)) first = controls_.ok;
+  if (Usable(controls_.first_focus)) first = controls_.first_focus;
   if (first) first->setFocus(Qt::OtherFocusReason);
   if (ring_) ring_->Follow(first);
 }
@@ -172,6 +173,10 @@ bool AnswerKeys::HandleKey(QKeyEvent* key) {
   }
   if (!active_) return true;
   KeepFocus();
+  if (controls_.page_keys && controls_.page_keys(key)) {
+    KeepFocus();
+    return true;
+  }
   switch (k) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -2,7 +2,10 @@
 
 #include <QList>
 
+#include <functional>
+
 class QAbstractButton;
+class QKeyEvent;
 class QWidget;
 
 namespace mirvel {
@@ -21,6 +24,12 @@ struct AnswerControls {
   // row: Up and Down move by a row (past either edge to OK), and neither
   // digits nor letters press a cell.
   int grid_columns = 0;
+  // Takes the focus when the task starts (default: the first enabled answer).
+  QAbstractButton* first_focus = nullptr;
+  // The page's own keys (a marked letter moved by the arrows, a window
+  // widened by +), asked before the common ones, Escape excepted; true when
+  // the page used the key.
+  std::function<bool(QKeyEvent*)> page_keys;
 };
 
 // What the run engine asks of an exercise page. The engine knows nothing of

@@ -532,6 +532,13 @@ void RunEngine::DeleteTempSounds() { mirvel::DeleteTempSounds(form_->DataFolder(
 
 void RunEngine::StopSound() { sound_->Stop(true); }
 
+void RunEngine::PlayBuzzerPattern(const QString& pattern, const std::function<bool()>& keep_going) {
+  const quint64 serial = run_serial_;
+  mirvel::PlayBuzzerPattern(*sound_, pattern, form_->StopFlagPointer(), [this, serial, keep_going] {
+    return form_->Running() && run_ && run_serial_ == serial && (!keep_going || keep_going());
+  });
+}
+
 void RunEngine::StopTimers() {
   tsek_->stop();
   temoticon_->stop();

@@ -97,6 +97,11 @@ class RunEngine final : public QObject {
   void DeleteTempSounds();
   // Stops the output, waiting until it has stopped.
   void StopSound();
+  // Sounds a pattern of short (".") and long tones on the buzzer. It clears
+  // the stop flag (TForm1::StopFlag) when it starts and stops after the
+  // current tone once the flag is set again, the run ends, or keep_going
+  // says no. Window events are processed in the pauses between the tones.
+  void PlayBuzzerPattern(const QString& pattern, const std::function<bool()>& keep_going = {});
 
   // Close request: the audio stops; the timers stop; the run is stopped as
   // interrupted without a question.
