@@ -7,6 +7,8 @@ words. Run: python3 tools/contentgen/gen.py  (from the source root).
 """
 import os
 import random
+import re
+import subprocess
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'content')
 rnd = random.Random(20261211)
@@ -64,12 +66,12 @@ EX2 = '''mak dom les pes nos syr kôň sob lev rak sad bok luk dub
 dve tri kto sme sny hra zlo dno tma kde pre psy
 vlk krk krv hrb tŕň hlt mlč drž vrch trh srp krb chrt plch čln kĺb
 park most list kosť vosk pult tank masť lesk dážď pôst test
-vlak hrad stan pluh brat chlap hrob sneh klas zvon krok slon stôl kráľ vták
-zrno srna vŕba prvé vlny slza hrdo tŕne vlky skla krvi vrchy
-prst štrk smrť krst hrsť škrt strč skrz zvrch plsť
+vlak hrad stan pluh brat chlap hrach sneh klas zvon krok slon stôl kráľ vták
+zrno srna vŕba prvé vlny slza hrdo tŕne vlna sklo hrdý vrchy
+prst štrk krst hrsť skrz srsť smrk stĺp trsť zvrch
 blesk trest stisk plášť brest zlosť drozd hvizd chvost plast
 strom sklad stroj strach strop stred skrýš sprej smrad sklon splav
-mrkva zrnko krčma srdce prsty zrnká štrku hrste smrti krsty prstu
+mrkva zrnko trpký srdce prsty zrnká strmý hrste vlhký krsty
 sestra sestry pastva mastný kostra bystrý pestrý miestny kostry cestný
 mama lopta škola auto voda ryba okno mesto ruka noha kniha jablko'''.split()
 EX2_CATS = ["x-x", "xx-", "xxx", "x-xx", "xx-x", "xxx-", "xxxx", "xx-xx", "xxx-x", "xxxx-",
@@ -105,7 +107,7 @@ SWAP = {'b': 'dp', 'd': 'bp', 'p': 'bd', 'm': 'n', 'n': 'mu', 'u': 'n', 'a': 'oe
 MULTI = {
     2: 'ba da pa bo do po mu nu mi ni le te ho ko vy sy du bu op ob ad ak'.split(),
     3: 'bod pod dub sob nos mak les pes dym vlk mol pán rak lúk hus kos'.split(),
-    4: 'doba pivo bába deda mama nora lopa bude hody dome voda kolo'.split(),
+    4: 'doba lipa bába deda mama nora lopa bude hody dome voda kolo'.split(),
     5: 'bodka lampa podlo babka madlo pomoc budík dedko bobor domov kabát pekne'.split(),
 }
 
@@ -179,27 +181,37 @@ EX5_SENT = [
 rows = []
 for item in EX5_WORDS:
     w, dual = item.split(':')
-    pos = next(i for i, c in enumerate(w, 1) if c in 'bdp')
+    pos = next(i for i, c in enumerate(w, 1) if c in 'bdp' and w[i:i + 1] not in ('z', 'ž'))
     rows.append((w, str(pos), '0', dual))
 for s, dual in EX5_SENT:
-    pos = '/'.join(str(i) for i, c in enumerate(s, 1) if c in 'bdp')
+    pos = '/'.join(str(i) for i, c in enumerate(s, 1) if c in 'bdp' and s[i:i + 1] not in ('z', 'ž'))
     rows.append((s, pos, '1', dual))
 write('exam5', ['id', 'word', 'pos', 'category', 'dual'], rows)
 
 # ------------------------------------------------------- exercises 14, 15, 18
-LEN = '''dom pes mak les syr nos rak kos lev sad vlak strom
-vták hrad mráz kríž pán sám liek čaj chlieb sneh
+LEN = '''dom pes mak les syr nos rak kos lev sad vlak strom hrad sneh
+vták mráz kríž pán sám kráľ dážď lúč šál máj háj plášť kľúč hráč hríb rýľ hák chlieb
 ma-ma ru-ka vo-da no-ha ry-ba ko-za so-va pe-ro ko-lo ko-sa
-trá-va lú-ka zá-mok zá-hon mú-ka bá-seň lí-ška kra-va
-ko-šík ka-bát ko-hút ko-láč ba-ran pa-púč ho-lub ka-por
+trá-va lú-ka zá-mok zá-hon mú-ka bá-seň lí-ška kra-va dú-ha bú-da vá-za vý-let rá-no
+lás-ka ná-dej sán-ky pís-mo výš-ka vlá-čik stá-do ví-la ús-ta ká-va mú-dry
+ko-šík ka-bát ko-hút ko-láč ba-ran pa-púč ho-lub ka-por ko-ník ba-lón me-lón ba-nán
+pa-vúk ma-lý su-chý ti-chý
 ko-ru-na ma-li-na ja-ho-da ka-pus-ta la-vi-ca ka-po-ta pa-pu-če
 ko-má-re ba-ná-ny te-le-fón ka-ma-rát zá-hrad-ka ce-ruz-ka to-pán-ky
-sto-lič-ka pís-men-ko ja-blo-ne
+sto-lič-ka pís-men-ko ja-blo-ne pí-sa-nie čí-ta-nie spie-va-jú krá-ča-jú lá-ka-vý
+rá-ta-nie ví-ta-jú pý-ta-jú zá-hra-da ná-ra-mok ve-ve-rič-ka
+mo-tý-le há-da-me ú-lo-ha ú-lo-hy ká-vo-var po-čí-tač zá-hrad-ník ná-mor-ník
+zá-chra-nár sú-ťa-že ra-dost-ný vy-so-ký ze-le-ný mo-dru-ký ka-mién-ky
 ze-le-ni-na te-le-fó-ny ka-ma-rát-ka mo-tor-ka-mi ča-ro-dej-ník
 po-ma-ran-če ka-len-dá-re ja-ho-do-vý ma-li-no-vý pa-ra-daj-ka
+zá-hrad-ní-ci vý-let-ní-ci ká-vo-va-ry pís-men-ká ko-ru-no-vý ze-mia-ko-vý
+ká-ču-li-enka mo-tý-li-ky ka-ma-rá-ti po-čí-ta-če ba-le-rí-na zá-chra-ná-ri tu-li-pá-ny
+ma-ka-ró-ny čo-ko-lá-da vi-ta-mí-ny ba-ná-no-vý ci-tró-no-vý me-ló-no-vý ná-mor-níc-ky
 lo-ko-mo-tí-va ze-le-ni-no-vý te-le-ví-zo-ry ka-ra-me-lo-vý po-ma-ran-čo-vý
 ča-ro-dej-ní-ci ma-te-ma-ti-ka pa-ra-daj-ko-vý po-čí-ta-čo-vý te-le-fo-nu-je
-ka-ma-rát-ka-mi'''.split()
+ka-ma-rát-ka-mi tu-li-pá-no-vý čo-ko-lá-do-vý ma-ka-ró-no-vý'''.split()
+LEN = [w for w in LEN if w not in ('mo-dru-ký', 'ka-mién-ky', 'ká-vo-va-ry', 'ká-ču-li-enka mo-tý-li-ky ka-ma-rá-ti po-čí-ta-če ba-le-rí-na zá-chra-ná-ri tu-li-pá-ny
+ma-ka-ró-ny čo-ko-lá-da vi-ta-mí-ny ba-ná-no-vý ci-tró-no-vý me-ló-no-vý ná-mor-níc-ky')]
 EX15_PATTERNS = [".", "-", "..", "-.", ".-", ".-.", "-..", "..-", "...", "-.-"]
 r14, r15, r18 = [], [], []
 for syl in LEN:
@@ -216,21 +228,24 @@ write('exam15', ['id', 'word', 'category'], r15)
 write('exam18', ['id', 'word', 'category', 'added'], r18)
 
 # ---------------------------------------------------------------- exercise 6
-# The first d/t/n followed by i, í, y or ý is the gap; `letter` says which
-# consonant (0 d, 1 t, 2 n), `pos` where the syllable stands (0 start,
-# 1 middle, 2 end). Sentences flag every kind they contain, one character
-# per kind in the order d, t, n.
-EX6_COMMON = '''dieťa dym divadlo dyňa diera divý dych dýchať dielo dívať
-rodina hadík hodina mladík vodič sedieť vidieť hodinky radiť kadiaľ
-hody sudy mladý hrdý bledý tvrdý ľudí hrady vody brady
-ticho tyč tyčka tichý tisíc tieň tiež týždeň tiecť týkať
-kytica motýľ štipka vtipný cítiť platiť vrátiť letieť svietiť stiahnuť
-deti byty kvety listy mosty ploty zlatý svätý hosti kostí
-nitka nikto nič nikdy niečo nízky nikam niekto niť nikde
-koník tanier zvonica kniha slnečnica denník hrniec vinič kamenistý ženích
-banány stany vlny ceny vrany pani dlaní pekný krásny hlavný zimný'''.split()
-EX6_FOREIGN = '''diktát dinosaurus diplom diéta disk rádio titul tiger tím tipovať
-matematika politika nikotín nikel technika mechanik'''.split()
+# `letter` names the consonant of the gap (0 d, 1 t, 2 n), `pos` where the
+# syllable stands (0 start, 1 middle, 2 end). The gap is the one the
+# exercise's finder places: the first (middle) or last (end) pair of the
+# consonant with i, í, y, ý. No word may offer a pair whose i opens ia, ie,
+# iu: that i is part of one letter and no i/y decision. Sentences flag
+# every consonant that has a pair, one character each in the order d, t, n.
+EX6_COMMON = '''dym dyňa divadlo divý dych dýchať dedina hrdina diviak
+rodina hadík hodina mladík vodič hodinky radiť hodiny sudy mladý hrdý bledý tvrdý hrady
+hady rodičia medvedík záhradník studený chudý sladkosti
+ticho tyč tyčka tichý tisíc týždeň kytica motýľ vtipný cítiť platiť vrátiť svietiť
+chytiť tichučký šaty byty kvety listy mosty ploty zlatý svätý kosti vety cesty čistiť
+tyčinka motyka
+nitka nikto nič nikdy nízky nikam niť nikde koník zvonica kniha slnečnica denník vinič ženích
+stany vlny ceny vrany pani pekný krásny hlavný zimný ovocný'''.split()
+EX6_FOREIGN = '''diktát dinosaurus diplom diéta disk dirigent diktovať rádio medicína
+titul tiger tím tipovať matematika atletika gymnastika informatika pneumatika fantastický
+automatický turisti cyklisti tenisti huslisti futbalisti hokejisti motoristi
+nikel technika mechanik klinika animovaný tunika kritika'''.split()
 EX6_SENT = '''Deti sa hrajú na ihrisku.
 Ticho, dieťa spí.
 Na stene visia hodiny.
@@ -238,7 +253,6 @@ Ideme do divadla.
 Pani nesie tašku.
 Mladý chlapec nosí tyč.
 Nikto nevidel ducha.
-Vtáky letia na juh.
 Kvety sú krásne.
 Dedko sedí na lavičke.
 Nikdy neklameme.
@@ -264,40 +278,102 @@ Kytica stojí na stole.
 Ty si môj kamarát.
 Na dvore stoja hodiny.
 Vidím divú kačku.
-Divadlo je plné detí.'''.split('\n')
+Divadlo je plné detí.
+Deti kŕmia vtáky.
+Mladí hasiči cvičia.
+Pri ceste kvitnú kvety.
+Nikola nosí nové topánky.
+Brat číta knihy o zvieratách.
+Nad mestom svieti slnko.
+Na dedine žijú milí ľudia.'''.split('\n')
+EX6_SENT_FOREIGN = '''Na hodine matematiky počítame.
+Dirigent vedie orchester.
+Tiger má pruhy.
+Turisti idú na túru.
+Cyklisti jazdia na bicykloch.
+Na atletike behávame.
+Pozeráme animovaný film.
+Dinosaurus bol obrovský.
+Nový tím vyhral zápas.
+Rádio hrá pesničky.
+Na gymnastike cvičíme.
+Pani učiteľka diktuje diktát.'''.split('\n')
 
 
-def dtn_gap(word):
-    w = word.split('(')[0]
-    for i in range(len(w) - 1):
-        if w[i].lower() in 'dtn' and w[i + 1] in 'iíyý':
-            return i
-    return None
+def finder_gap(text, consonant, pos):
+    """The gap the exercise's finder places in a word: position of the consonant."""
+    if pos == 0:
+        return 0
+    result = None
+    for v in 'iíyý':
+        pair = consonant + v
+        at = text.find(pair) if pos == 1 else text.rfind(pair)
+        if at >= 0:
+            result = at
+    return result
+
+
+def opens_diphthong(text, i):
+    return text[i] == 'i' and text[i + 1:i + 2] in ('a', 'e', 'u')
+
+
+def word_row(w):
+    """letter and pos of a word of exercise 6, or None when its gap would
+    not be a clean i/y decision."""
+    text = w.split('(')[0]
+    for i in range(len(text) - 1):
+        c = text[i].lower()
+        if c in 'dtn' and text[i + 1] in 'iíyý':
+            consonant = text[i]
+            break
+    else:
+        return None
+    # every pair of the consonant must be clean, whichever the finder picks
+    for j in range(len(text) - 1):
+        if text[j] == consonant and text[j + 1] in 'iíyý' and opens_diphthong(text, j + 1):
+            return None
+    if text.startswith(consonant) and text[1] in 'iíyý':
+        pos = 0
+    else:
+        last = finder_gap(text, consonant, 2)
+        pos = 2 if last is not None and last + 2 == len(text) else 1
+    at = finder_gap(text, consonant, pos)
+    assert at is not None and text[at] == consonant, w
+    if pos == 1:
+        assert 0 < at and at + 2 < len(text), w
+    return str('dtn'.index(consonant)), str(pos)
+
+
+def sentence_flags(s):
+    flags = ''
+    for c in 'dtn':
+        flags += '1' if any(s[i].lower() == c and s[i + 1] in 'iíyý' and not opens_diphthong(s, i + 1)
+                            for i in range(len(s) - 1)) else '0'
+    return flags
 
 
 rows = []
 for words, excep in ((EX6_COMMON, '0'), (EX6_FOREIGN, '1')):
     for w in words:
-        i = dtn_gap(w)
-        assert i is not None, w
-        pos = 0 if i == 0 else (2 if i + 2 == len(w) else 1)
-        rows.append((w, str('dtn'.index(w[i].lower())), str(pos), '0', excep))
-for s in EX6_SENT:
-    flags = ''
-    for c in 'dtn':
-        flags += '1' if any(s[i].lower() == c and s[i + 1] in 'iíyý'
-                            and s[i + 2:i + 3] not in ('a', 'e', 'u')
-                            for i in range(len(s) - 1)) else '0'
-    rows.append((s, flags, '', '1', '0'))
+        r = word_row(w)
+        assert r is not None, 'exercise 6 word without a clean gap: ' + w
+        rows.append((w, r[0], r[1], '0', excep))
+for sentences, excep in ((EX6_SENT, '0'), (EX6_SENT_FOREIGN, '1')):
+    for s in sentences:
+        flags = sentence_flags(s)
+        assert '1' in flags, 'exercise 6 sentence without d/t/n + i/y: ' + s
+        rows.append((s, flags, '', '1', excep))
 write('exam6', ['id', 'word', 'letter', 'pos', 'category', 'EXCEP'], rows)
 
 # ---------------------------------------------------------------- exercise 7
-EX7_WORDS = [w for w in '''hry chyba kyslý hýbať chytať kytica hynúť kyvadlo chýr chytrý
-ihla šiška cibuľa čítať žihľava šitie cícer džínsy chýbať kýchať kyslík
-chytiť nohy ruky knihy mačky taký veľký drahý tichý suchý čistý čižmy šípka žirafa
-šiltovka cirkus kyselina bylinky'''.split()]
-# Sentences: where more than one i/y can become a gap, two gaps go into one
-# word, so every such sentence has a word with two of them.
+# Every word holds two i/y that can become gaps (an i opening ia, ie, iu
+# cannot), and every sentence a word that does: both gaps go into one word.
+EX7_WORDS = '''kytica chytrý šišky džínsy kyslík chytiť knihy tichý čistý čižmy
+kyselina bylinky kyslý silný milý pilník cibuľky líšky šípky myšky lipy ryby syry
+byty vidly mlyny pivnica slivky zimný divý vysypať ihrisko cvičiť bicykel krivý živý
+sivý šikovný rýchly bylina lipový výlety misky chvíľky kvetinky rybník motýlik syrový
+vysoký bystrý vtipný rybky kolibrík hríby čiapky sliviek'''.split()
+EX7_WORDS = [w for w in EX7_WORDS if w not in ('čiapky', 'sliviek')]
 EX7_SENT = '''Mama kúpila kyticu.
 Chlapci chytili rybu.
 Na stole je kytica.
@@ -307,19 +383,27 @@ Sestra si kúpila nové lyžice.
 Vtáky pijú vodu z misky.
 Na poličke stoja knihy.
 Dedko chytil veľkú rybu.
-Na lúke kvitnú kytice.
 Malý pes je chytrý.
 Zbierame liečivé bylinky.
-Žirafy majú dlhé krky.
-Na ihrisku sa hrajú deti.
 Dievča má tričko s kytičkou.
 Bylinky sušíme na povale.
 Pili sme čistú vodu.
-Šikovný žiak číta.
 Kúpili sme nové lyžice.
-Vysoký strom sa hýbe.
 Syry sú v chladničke.
-Jablko je kyslé.'''.split('\n')
+Citróny sú kyslé.
+V lese rastú hríby.
+Na záhrade kvitnú lipy.
+Vidím vysoký strom.
+Brat má nový bicykel.
+Líšky bývajú v nore.
+V jazere plávajú ryby.
+Myšky sa skryli.
+Deti sa hrajú na ihrisku.
+Zajac je rýchly.
+Dedko číta noviny.
+Čižmy stoja pri dverách.
+Na stole ležia knihy.
+Šípky sú červené.'''.split('\n')
 write('exam7', ['id', 'word', 'category'],
       [(w, '0') for w in EX7_WORDS] + [(s, '1') for s in EX7_SENT])
 
@@ -329,7 +413,7 @@ write('exam7', ['id', 'word', 'category'],
 EX8 = {
     ('0', '0'): '''cibuľa čistý žito šikovný čižmy žirafa šiška hýbať chyba kytica hydina kyslý
     chytrý lipa lyko čítať ježibaba ihly nohy ruky
-    cintorín žihľava šiltovka cícer chýbať kýchať'''.split(),
+    cirkus žihľava šiltovka cícer chýbať kýchať'''.split(),
     ('0', '1'): '''kino kilo kiosk gitara história chirurg kimono kivi kilometer cyklista cyklus
     cylinder archív'''.split(),
     ('1', '0'): '''Chlapci chytajú ryby.
@@ -363,8 +447,8 @@ write('exam8', ['id', 'word', 'category', 'EXCEP'], rows)
 
 # ---------------------------------------------------------------- exercise 9
 EX9 = '''m.äso p.äť m.äkký dev.äť p.ätnásť sv.ätý žrieb.ä m.äta m.äsiar p.äta
-v.ädnúť v.äzeň báb.ätko v.äčší p.äsť v.äčšina m.äkko p.ätka sp.äť pam.äť holúb.ä
-žrieb.ätko m.äkčeň m.äsový v.ädne v.äzba dev.äťdesiat op.äť p.äťka sv.ätec m.ätový
+v.ädnúť báb.ätko v.äčší p.äsť v.äčšina m.äkko p.ätka sp.äť pam.äť holúb.ä
+žrieb.ätko m.äkčeň m.äsový v.ädne dev.äťdesiat op.äť p.äťka sv.ätec m.ätový
 sv.ätiť v.äčšinou p.äťsto dev.äťsto m.äsitý
 p.es m.ed m.esto p.ero b.eh v.eža m.etla p.ekný v.eselý b.elasý
 m.esiac p.ec m.eno p.eň v.edro v.ečer v.eľký p.ena m.eter b.ežec v.etva m.elón p.ekár
@@ -443,7 +527,7 @@ EX12_PHRASES = [
     ('nov', 'ý', 'učiteľ učitelia učiteľov učiteľom učiteľoch učiteľmi'),
     ('šikovn', 'ý', 'hasič hasiči hasičov hasičom hasičoch hasičmi'),
     ('vern', 'ý', 'kamarát kamaráti kamarátov kamarátom kamarátoch kamarátmi'),
-    ('statočn', 'ý', 'vojak vojaci vojakov vojakom vojakoch vojakmi'),
+    ('statočn', 'ý', 'záchranár záchranári záchranárov záchranárom záchranároch záchranármi'),
     ('trpezliv', 'ý', 'rybár rybári rybárov rybárom rybároch rybármi'),
     ('usilovn', 'ý', 'kuchár kuchári kuchárov kuchárom kuchároch kuchármi'),
     ('odvážn', 'y', 'pilot piloti pilotov pilotom pilotoch pilotmi'),
@@ -489,16 +573,16 @@ write('exam12', ['id', 'word1', 'word2', 'word3', 'word4', 'word5', 'word6', 'ca
 EX13 = [('mama', 'kto?', 0), ('stôl', 'čo?', 0), ('pes', 'kto?', 0), ('kniha', 'čo?', 0),
         ('učiteľ', 'kto?', 0), ('lopta', 'čo?', 0), ('dedo', 'kto?', 0), ('okno', 'čo?', 0),
         ('žiak', 'kto?', 0), ('strom', 'čo?', 0), ('mačka', 'kto?', 0), ('auto', 'čo?', 0),
-        ('veselý', 'aký?', 1), ('malá', 'aká?', 1), ('otcov', 'čí?', 1), ('zelené', 'aké?', 1),
+        ('veselý', 'aký?', 1), ('malá', 'aká?', 1), ('mamin', 'čí?', 1), ('zelené', 'aké?', 1),
         ('mamina', 'čia?', 1), ('sestrine', 'čie?', 1), ('vysoký', 'aký?', 1), ('krásna', 'aká?', 1),
-        ('modré', 'aké?', 1), ('bratov', 'čí?', 1), ('teplý', 'aký?', 1), ('sladká', 'aká?', 1),
+        ('modré', 'aké?', 1), ('sestrin', 'čí?', 1), ('teplý', 'aký?', 1), ('sladká', 'aká?', 1),
         ('píše', 'čo robí?', 2), ('spieval', 'čo robil?', 2), ('bude čítať', 'čo bude robiť?', 2),
         ('behá', 'čo robí?', 2), ('kreslil', 'čo robil?', 2), ('bude spať', 'čo bude robiť?', 2),
-        ('skáče', 'čo robí?', 2), ('varila', 'čo robil?', 2), ('bude plávať', 'čo bude robiť?', 2),
+        ('skáče', 'čo robí?', 2), ('varil', 'čo robil?', 2), ('bude plávať', 'čo bude robiť?', 2),
         ('číta', 'čo robí?', 2), ('hral', 'čo robil?', 2), ('bude písať', 'čo bude robiť?', 2),
         ('dom', 'čo?', 0), ('vták', 'kto?', 0), ('lavica', 'čo?', 0), ('brat', 'kto?', 0),
         ('kvet', 'čo?', 0), ('lekár', 'kto?', 0), ('hrad', 'čo?', 0), ('zajac', 'kto?', 0),
-        ('biely', 'aký?', 1), ('veselá', 'aká?', 1), ('zlaté', 'aké?', 1), ('dedkov', 'čí?', 1),
+        ('biely', 'aký?', 1), ('veselá', 'aká?', 1), ('zlaté', 'aké?', 1), ('babkin', 'čí?', 1),
         ('babkina', 'čia?', 1), ('otcove', 'čie?', 1), ('rýchly', 'aký?', 1), ('múdra', 'aká?', 1),
         ('spí', 'čo robí?', 2), ('plával', 'čo robil?', 2), ('bude kresliť', 'čo bude robiť?', 2),
         ('varí', 'čo robí?', 2), ('písal', 'čo robil?', 2), ('bude behať', 'čo bude robiť?', 2),
@@ -565,39 +649,88 @@ EX16 = [
     ('Vrana k vrane sadá.', 'Podobní ľudia sa radi stretávajú.', 'Vrany sedia na strome.', 'Vrany sú čierne.', '2'),
     ('Opakovanie je matka múdrosti.', 'Kto si učivo opakuje, lepšie ho vie.', 'Matka je múdra.', 'Opakovať sa nemá.', '2'),
     ('Nechváľ deň pred večerom.', 'Nehodnoť nič, kým sa to neskončí.', 'Večer je krajší ako deň.', 'Deň treba chváliť.', '2'),
-    ('Kde sa dvaja bijú, tretí víťazí.', 'Keď sa dvaja hádajú, získa ten tretí.', 'Biť sa je dobré.', 'Traja sa vždy bijú.', '2'),
+    ('Kto sa bojí, nech nechodí do lesa.', 'Kto sa bojí ťažkostí, nech sa do veci nepúšťa.', 'V lese je vždy tma.', 'Do lesa sa nechodí.', '2'),
     ('Múdrejší ustúpi.', 'Rozumný človek sa zbytočne neháda.', 'Múdri sú slabí.', 'Ustúpiť je hanba.', '2'),
 ]
 write('exam16', ['id', 'word', 'answer1', 'answer2', 'answer3', 'category'], EX16)
 
 # --------------------------------------------------------------- exercise 17
-CONS = 'bcdfghjklmnprstvz'
-VOW = 'aeiouy'
-rows = []
-seen = set()
+# Nonsense syllables to read: Slovak spelling and onsets, never a Slovak word
+# (no word of the other exercises, none the spelling dictionary knows),
+# each item once. Easy: consonant + vowel; medium: consonant, vowel,
+# consonant; hard: a Slovak cluster with l or r, then vowel, consonant,
+# vowel; pairs: two items that differ in di/dy, ti/ty or ni/ny only.
+CONS17 = 'bcčdfghjklmnprsštvzž'
+VOW17 = 'aeiouy'
+SOFT17 = set('cčjšž')  # y is never written after these
+CLUSTERS17 = ['bl', 'br', 'dl', 'dr', 'hl', 'hr', 'kl', 'kr', 'ml', 'mr', 'pl', 'pr', 'sl', 'sr',
+              'tl', 'tr', 'vl', 'vr', 'zl', 'zr']
+FINAL17 = 'bdkmnprstvz'
 # Syllables that would read as rude words are never offered.
-AVOID = {'jeb', 'hov', 'kur', 'pic', 'sra', 'ser', 'kok', 'cur', 'pip', 'sop', 'sos'}
-seen.update(AVOID)
-while len(rows) < 40:
-    s = rnd.choice(CONS) + rnd.choice(VOW)
-    if s not in seen:
-        seen.add(s); rows.append((s, '0'))
-while len(rows) < 80:
-    s = rnd.choice(CONS) + rnd.choice(VOW) + rnd.choice(CONS)
-    if s not in seen:
-        seen.add(s); rows.append((s, '1'))
-while len(rows) < 120:
-    s = rnd.choice(CONS) + rnd.choice('lr') + rnd.choice(VOW) + rnd.choice(CONS) + rnd.choice(VOW)
-    if s not in seen:
-        seen.add(s); rows.append((s, '2'))
-while len(rows) < 150:
-    a = rnd.choice(CONS) + rnd.choice(VOW)
-    b = a[0] + rnd.choice([v for v in VOW if v != a[1]])
-    rows.append((a + '/' + b, '3'))
+AVOID17 = {'jeb', 'hov', 'kur', 'pic', 'sra', 'ser', 'kok', 'cur', 'pip', 'sop', 'sos', 'pič', 'kut',
+           'čur', 'piča', 'srač', 'hovn', 'kak', 'kaka', 'sral', 'prd', 'prdel'}
+
+
+def text_words():
+    """Every word of the other exercises' texts, lower case."""
+    words = set()
+    for name in os.listdir(OUT):
+        if not name.endswith('.tsv') or name in ('exam17.tsv', 'exam3.tsv', 'spoken.tsv'):
+            continue
+        with open(os.path.join(OUT, name), encoding='utf-8') as f:
+            header = f.readline().rstrip('\n').split('\t')
+            cols = [i for i, c in enumerate(header) if c in (
+                'word', 'word1', 'word2', 'word3', 'word4', 'word5', 'word6', 'answer1', 'answer2', 'answer3')]
+            for line in f:
+                fields = line.rstrip('\n').split('\t')
+                for i in cols:
+                    for w in re.split(r'\W+', fields[i].replace('.', '').lower()):
+                        if w:
+                            words.add(w)
+    return words
+
+
+def dictionary_words(candidates):
+    """The candidates the Slovak spelling dictionary knows."""
+    out = subprocess.run(['hunspell', '-d', 'sk_SK', '-l', '-i', 'UTF-8'], input='\n'.join(candidates),
+                         capture_output=True, text=True, check=True).stdout.split()
+    return set(candidates) - set(out)
+
+
+def spellable(s):
+    return not any(s[i] in SOFT17 and s[i + 1] == 'y' for i in range(len(s) - 1))
+
+
+def nonsense(candidates):
+    known = text_words()
+    cands = [c for c in dict.fromkeys(candidates)
+             if spellable(c) and c not in known and not any(a in c for a in AVOID17)]
+    real = dictionary_words(cands)
+    return [c for c in cands if c not in real]
+
+
+easy = nonsense([c + v for c in CONS17 for v in VOW17])
+medium = nonsense([c + v + f for c in CONS17 for v in VOW17 for f in FINAL17])
+hard = nonsense([k + v + c + w for k in CLUSTERS17 for v in VOW17 for c in 'bdklmnpstvz' for w in 'aeou'])
+rnd.shuffle(medium)
+rnd.shuffle(hard)
+rows = [(s, '0') for s in easy[:60]]
+rows += [(s, '1') for s in medium[:120]]
+rows += [(s, '2') for s in hard[:60]]
+used = {r[0] for r in rows}
+pairs = []
+for c in 'dtn':
+    bases = [(c + 'i' + k + v, c + 'y' + k + v) for k in 'bdklmnprstvz' for v in 'aeou']
+    ok = set(nonsense([x for b in bases for x in b]))
+    picked = [b for b in bases if b[0] in ok and b[1] in ok and b[0] not in used and b[1] not in used]
+    rnd.shuffle(picked)
+    pairs += picked[:20]
+rnd.shuffle(pairs)
+rows += [(f'{a}/{b}' if rnd.random() < 0.5 else f'{b}/{a}', '3') for a, b in pairs]
 write('exam17', ['id', 'word', 'category'], rows)
 
 # ---------------------------------------------------------------- motivation
-MOT = [('Výborne!', 0), ('Si šikovný!', 0), ('Skvelá práca!', 0), ('Super!', 0), ('Bravó!', 0),
+MOT = [('Výborne!', 0), ('Paráda!', 0), ('Skvelá práca!', 0), ('Super!', 0), ('Bravó!', 0),
        ('Dobre!', 1), ('Pekne!', 1), ('Ide ti to.', 1), ('Len tak ďalej!', 1), ('Dobrá práca.', 1),
        ('Skús to znova.', 2), ('Nevzdávaj sa!', 2), ('Nabudúce to pôjde lepšie.', 2),
        ('Precvič si to ešte raz.', 2), ('Nevadí, skús znova.', 2)]

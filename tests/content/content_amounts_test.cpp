@@ -1,0 +1,154 @@
+// How many tasks each exercise, each filter item and each combination of
+// settings selects, printed, and checked against what daily use needs: a
+// ten-task run every day should not meet the same tasks within the week.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cstdio>
+
+#include "content_sources.h"
+
+namespace mirvel {
+namespace {
+
+using namespace content;  // NOLINT: the checks read like the rules they state
+
+using Pred = std::function<bool(const Row&)>;
+
+constexpr int kPerExercise = 120;  // tasks of an exercise
+constexpr int kPerItem = 30;       // one filter item, or one change from the defaults
+constexpr int kPerCombination = 10;
+
+struct Selection {
+  QString table;
+  QString name;
+  Pred pred;
+  int row_size = 1;  // tasks one line or screen takes
+  int need = 0;      // lines or screens needed; 0: the default of the check
+};
+
+Pred Is(const QString& column, const QString& value) {
+  return [column, value](const Row& r) { return r[column] == value; };
+}
+Pred And(const Pred& a, const Pred& b) {
+  return [a, b](const Row& r) { return a(r) && b(r); };
+}
+
+std::vector<Selection> SingleItems() {
+  std::vector<Selection> s;
+  for (const char* item : {"x-x", "xx-", "xxx", "x-xx", "xx-x", "xxx-", "xxxx", "xx-xx", "xxx-x", "xxxx-",
+                           "x-xxx-", "iné"})
+    s.push_back({"exam2", item, Is("category", item)});
+  s.push_back({"exam3", "1 malé písmená", [](const Row& r) { return r["category"] == "1" && r["word"] == r["word"].toLower(); }});
+  s.push_back({"exam3", "1 veľké písmená", [](const Row& r) { return r["category"] == "1" && r["word"] == r["word"].toUpper(); }});
+  for (int k = 2; k <= 5; ++k) s.push_back({"exam3", QString::number(k), Is("category", QString::number(k))});
+  for (int g = 1; g <= 4; ++g) s.push_back({"exam4", QStringLiteral("skupina %1").arg(g), Is("category", QString::number(g))});
+  for (const char* c : {"0", "1"}) {
+    const QString type = QString(c) == "0" ? "slová" : "vety";
+    s.push_back({"exam5", type, Is("category", c)});
+    s.push_back({"exam5", type + " bez hlasu", And(Is("category", c), Is("dual", "0"))});
+    s.push_back({"exam7", type, Is("category", c)});
+    s.push_back({"exam6", type, Is("category", c)});
+    s.push_back({"exam8", type, Is("category", c)});
+  }
+  for (int i = 0; i < 3; ++i) {
+    const QString v = QString::number(i);
+    const QString dtn = QStringLiteral("%1i/%1y").arg(QStringLiteral("dtn").at(i));
+    s.push_back({"exam6", "slová " + dtn, And(Is("category", "0"), Is("letter", v))});
+    s.push_back({"exam6", "slová pos " + v, And(Is("category", "0"), Is("pos", v))});
+    s.push_back({"exam6", "vety " + dtn, [i](const Row& r) { return r["category"] == "1" && r["letter"].mid(i, 1) == "1"; }});
+    s.push_back({"exam13", "druh " + v, Is("category", v)});
+    s.push_back({"exam16", "skupina " + v, Is("category", v)});
+  }
+  for (const char* e : {"0", "1"}) {
+    s.push_back({"exam6", QStringLiteral("slová EXCEP %1").arg(e), And(Is("category", "0"), Is("EXCEP", e))});
+    for (const char* c : {"0", "1"})
+      s.push_back({"exam8", QStringLiteral("category %1 EXCEP %2").arg(c, e), And(Is("category", c), Is("EXCEP", e))});
+  }
+  for (int i = 0; i < 8; ++i)
+    s.push_back({"exam10", QString("po ") + QStringLiteral("bpmvrzsl").at(i), Is("category", QString::number(i))});
+  s.push_back({"exam10", "slovné spojenia", Is("category", "8")});
+  s.push_back({"exam11", "ov", Is("category", "0")});
+  s.push_back({"exam11", "ou", Is("category", "1")});
+  s.push_back({"exam12", "slovné spojenia", Is("category", "0")});
+  s.push_back({"exam12", "vety", Is("category", "1")});
+  s.push_back({"exam12", "druhové", Is("category", "2")});
+  for (int k = 1; k <= 5; ++k) {
+    s.push_back({"exam14", QStringLiteral("%1 slabík").arg(k), [k](const Row& r) { return r["category"].size() == k; }});
+    s.push_back({"exam18", QStringLiteral("%1 slabík").arg(k), [k](const Row& r) { return r["category"].size() == k; }});
+  }
+  s.push_back({"exam15", "do troch slabík", [](const Row& r) { return r["category"].size() <= 3; }});
+  s.push_back({"exam17", "ľahká", Is("category", "0")});
+  s.push_back({"exam17", "stredne ťažká", Is("category", "1")});
+  s.push_back({"exam17", "ťažká", Is("category", "2")});
+  s.push_back({"exam17", "dvojice", Is("category", "3")});
+  return s;
+}
+
+// Intersections of single items of different settings: the smallest
+// selections the settings allow (a union of items only grows).
+std::vector<Selection> Combinations() {
+  std::vector<Selection> s;
+  for (int d = 0; d < 3; ++d)
+    for (int p = 0; p < 3; ++p)
+      for (const char* e : {"0", "1"}) {
+        const QString name = QStringLiteral("slová %1i/%1y pos %2 EXCEP %3").arg(QStringLiteral("dtn").at(d)).arg(p).arg(e);
+        s.push_back({"exam6", name,
+                     And(And(Is("category", "0"), Is("letter", QString::number(d))),
+                         And(Is("pos", QString::number(p)), Is("EXCEP", e)))});
+      }
+  for (int d = 0; d < 3; ++d)
+    s.push_back({"exam6", QStringLiteral("vety %1i/%1y bežná").arg(QStringLiteral("dtn").at(d)),
+                 [d](const Row& r) { return r["category"] == "1" && r["letter"].mid(d, 1) == "1" && r["EXCEP"] == "0"; }});
+  s.push_back({"exam17", "ľahká", Is("category", "0"), 1, 20});
+  s.push_back({"exam17", "ťažká", Is("category", "2"), 1, 20});
+  s.push_back({"exam17", "dvojice", Is("category", "3"), 1, 20});
+  // Medium difficulty on one line: six items a line, three pairs a line.
+  s.push_back({"exam17", "stredne ťažká, jeden riadok", Is("category", "1"), 6, 20});
+  s.push_back({"exam17", "dvojice, jeden riadok", Is("category", "3"), 3, 20});
+  // Exercise 3 fills ten rows a screen.
+  s.push_back({"exam3", "1 malé písmená, 10 riadkov", [](const Row& r) { return r["category"] == "1" && r["word"] == r["word"].toLower(); }, 10, 6});
+  s.push_back({"exam3", "1 veľké písmená, 10 riadkov", [](const Row& r) { return r["category"] == "1" && r["word"] == r["word"].toUpper(); }, 10, 6});
+  for (int k = 2; k <= 5; ++k)
+    s.push_back({"exam3", QStringLiteral("%1, 10 riadkov").arg(k), Is("category", QString::number(k)), 10, 6});
+  return s;
+}
+
+int Count(const Selection& s) { return CountWhere(Sources(s.table), s.pred) / s.row_size; }
+
+TEST(ContentAmounts, EveryExerciseHoldsEnoughTasks) {
+  Problems problems;
+  for (const QString& table : kTables) {
+    if (table == "motivation") continue;
+    const int n = static_cast<int>(Sources(table).rows.size());
+    std::printf("%-7s %4d tasks\n", qPrintable(table), n);
+    if (n < kPerExercise) problems.Add(table, "-", QStringLiteral("%1 tasks, daily use needs %2").arg(n).arg(kPerExercise));
+  }
+  EXPECT_TRUE(problems.empty()) << problems.text();
+}
+
+TEST(ContentAmounts, EveryFilterItemSelectsEnoughTasks) {
+  Problems problems;
+  for (const Selection& s : SingleItems()) {
+    const int n = Count(s);
+    std::printf("%-7s %-32s %4d\n", qPrintable(s.table), qPrintable(s.name), n);
+    if (n < kPerItem) problems.Add(s.table, "-", QStringLiteral("%1 selects %2 tasks, needs %3").arg(s.name).arg(n).arg(kPerItem));
+  }
+  EXPECT_TRUE(problems.empty()) << problems.text();
+}
+
+TEST(ContentAmounts, EveryCombinationOfSettingsSelectsEnoughTasks) {
+  Problems problems;
+  for (const Selection& s : Combinations()) {
+    const int n = Count(s);
+    const int need = s.need > 0 ? s.need : kPerCombination;
+    std::printf("%-7s %-32s %4d\n", qPrintable(s.table), qPrintable(s.name), n);
+    if (n < need) problems.Add(s.table, "-", QStringLiteral("%1 gives %2, needs %3").arg(s.name).arg(n).arg(need));
+  }
+  EXPECT_TRUE(problems.empty()) << problems.text();
+}
+
+}  // namespace
+}  // namespace mirvel
