@@ -23,15 +23,19 @@ using namespace content;  // NOLINT: the checks read like the rules they state
 
 struct Spoken {
   QString spoken;
-  bool foreign = false;
+  bool foreign = false;    // the whole text reads d, t, n before i hard
+  QStringList foreign_forms;  // foreign word forms inside a sentence
 };
 
-// word -> spoken form and foreign flag, from content/spoken.tsv.
+// word -> spoken form and foreign words, from content/spoken.tsv.
 QMap<QString, Spoken> SpokenForms() {
   QMap<QString, Spoken> forms;
   const Source& source = Sources("spoken");
-  for (const Row& row : source.rows)
-    forms.insert(row["word"], {row["spoken"].isEmpty() ? row["word"] : row["spoken"], row["foreign"] == "1"});
+  for (const Row& row : source.rows) {
+    Spoken form{row["spoken"].isEmpty() ? row["word"] : row["spoken"], row["foreign"] == "1", {}};
+    if (!form.foreign) form.foreign_forms = row["foreign"].split(' ', Qt::SkipEmptyParts);
+    forms.insert(row["word"], form);
+  }
   return forms;
 }
 
@@ -103,8 +107,10 @@ TEST(ContentSpeech, RecordingsSaySoftnessAndLengthAsTheTasksTrain) {
   for (const QString table : {"exam6", "exam8"})
     for (const Row& row : Sources(table).rows)
       if (row["category"] == "0" && row["EXCEP"] == "1") foreign.insert(row["word"].toLower());
-  for (auto it = forms.begin(); it != forms.end(); ++it)
+  for (auto it = forms.begin(); it != forms.end(); ++it) {
     if (it->foreign) foreign.insert(it.key().toLower());
+    for (const QString& form : it->foreign_forms) foreign.insert(form.toLower());
+  }
 
   std::vector<Played> played;
   QSet<QString> seen;
@@ -137,7 +143,8 @@ TEST(ContentSpeech, RecordingsSaySoftnessAndLengthAsTheTasksTrain) {
       continue;
     }
     const int written_long = WrittenLong(p.word);
-    const int spoken_long = static_cast<int>(ph.count(':'));
+    // "_:" is a pause, not a length mark.
+    const int spoken_long = static_cast<int>(QString(ph).remove(QStringLiteral("_:")).count(':'));
     if (written_long != spoken_long)
       problems.Add(p.table, p.id, QStringLiteral("'%1' has %2 long vowels, the recording [%3] %4")
                                       .arg(p.word).arg(written_long).arg(ph).arg(spoken_long));
@@ -193,7 +200,11 @@ TEST(ContentSpeech, SpokenFormsBelongToPlayedWords) {
     if (seen.contains(row["word"])) problems.Add("spoken", row.id, "'" + row["word"] + "' repeats");
     seen.insert(row["word"]);
     if (row["spoken"] == row["word"]) problems.Add("spoken", row.id, "the spoken form equals the word");
-    if (row["spoken"].isEmpty() && row["foreign"] != "1") problems.Add("spoken", row.id, "neither a spoken form nor foreign");
+    if (row["spoken"].isEmpty() && row["foreign"].isEmpty())
+      problems.Add("spoken", row.id, "neither a spoken form nor foreign words");
+    for (const QString& form : row["foreign"].split(' ', Qt::SkipEmptyParts))
+      if (form != "1" && !row["word"].contains(form, Qt::CaseInsensitive))
+        problems.Add("spoken", row.id, "'" + form + "' is not in '" + row["word"] + "'");
   }
   EXPECT_TRUE(problems.empty()) << problems.text();
 }

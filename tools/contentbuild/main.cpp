@@ -203,7 +203,7 @@ void ApplySpokenForms(const Table& forms, std::map<QString, QString>* word_to_sp
   if (word_col < 0 || spoken_col < 0) Fail(forms.path + ":1: needs the columns word and spoken");
   static const QRegularExpression kRespelling(QStringLiteral("^[\\w ,.!?-]+$"),
                                               QRegularExpression::UseUnicodePropertiesOption);
-  static const QRegularExpression kPhonemes(QStringLiteral("^\\[\\[[A-Za-z;:^',@ ]+\\]\\]$"));
+  static const QRegularExpression kPhonemes(QStringLiteral("^\\[\\[[A-Za-z;:^',@ -]+\\]\\]$"));
   QSet<QString> seen;
   for (size_t r = 0; r < forms.rows.size(); ++r) {
     const QString where = QStringLiteral("%1:%2").arg(forms.path).arg(forms.lines[r]);

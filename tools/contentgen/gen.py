@@ -68,7 +68,7 @@ vlk krk krv hrb tŕň hlt mlč drž vrch trh srp krb chrt plch čln kĺb
 park most list kosť vosk pult tank masť lesk dážď pôst test
 vlak hrad stan pluh brat chlap hrach sneh klas zvon krok slon stôl kráľ vták
 zrno srna vŕba prvé vlny slza hrdo tŕne vlna sklo hrdý vrchy
-prst štrk krst hrsť skrz srsť smrk stĺp trsť zvrch
+prst štrk krst hrsť skrz srsť stĺp trsť zvrch škrt
 blesk trest stisk plášť brest zlosť drozd hvizd chvost plast
 strom sklad stroj strach strop stred skrýš sprej smrad sklon splav
 mrkva zrnko trpký srdce prsty zrnká strmý hrste vlhký krsty
@@ -201,17 +201,15 @@ ko-má-re ba-ná-ny te-le-fón ka-ma-rát zá-hrad-ka ce-ruz-ka to-pán-ky
 sto-lič-ka pís-men-ko ja-blo-ne pí-sa-nie čí-ta-nie spie-va-jú krá-ča-jú lá-ka-vý
 rá-ta-nie ví-ta-jú pý-ta-jú zá-hra-da ná-ra-mok ve-ve-rič-ka
 mo-tý-le há-da-me ú-lo-ha ú-lo-hy ká-vo-var po-čí-tač zá-hrad-ník ná-mor-ník
-zá-chra-nár sú-ťa-že ra-dost-ný vy-so-ký ze-le-ný mo-dru-ký ka-mién-ky
+zá-chra-nár sú-ťa-že ra-dost-ný vy-so-ký ze-le-ný 
 ze-le-ni-na te-le-fó-ny ka-ma-rát-ka mo-tor-ka-mi ča-ro-dej-ník
 po-ma-ran-če ka-len-dá-re ja-ho-do-vý ma-li-no-vý pa-ra-daj-ka
-zá-hrad-ní-ci vý-let-ní-ci ká-vo-va-ry pís-men-ká ko-ru-no-vý ze-mia-ko-vý
-ká-ču-li-enka mo-tý-li-ky ka-ma-rá-ti po-čí-ta-če ba-le-rí-na zá-chra-ná-ri tu-li-pá-ny
+zá-hrad-ní-ci vý-let-ní-ci pís-men-ká ko-ru-no-vý ze-mia-ko-vý
+mo-tý-li-ky ka-ma-rá-ti po-čí-ta-če ba-le-rí-na zá-chra-ná-ri tu-li-pá-ny
 ma-ka-ró-ny čo-ko-lá-da vi-ta-mí-ny ba-ná-no-vý ci-tró-no-vý me-ló-no-vý ná-mor-níc-ky
 lo-ko-mo-tí-va ze-le-ni-no-vý te-le-ví-zo-ry ka-ra-me-lo-vý po-ma-ran-čo-vý
 ča-ro-dej-ní-ci ma-te-ma-ti-ka pa-ra-daj-ko-vý po-čí-ta-čo-vý te-le-fo-nu-je
 ka-ma-rát-ka-mi tu-li-pá-no-vý čo-ko-lá-do-vý ma-ka-ró-no-vý'''.split()
-LEN = [w for w in LEN if w not in ('mo-dru-ký', 'ka-mién-ky', 'ká-vo-va-ry', 'ká-ču-li-enka mo-tý-li-ky ka-ma-rá-ti po-čí-ta-če ba-le-rí-na zá-chra-ná-ri tu-li-pá-ny
-ma-ka-ró-ny čo-ko-lá-da vi-ta-mí-ny ba-ná-no-vý ci-tró-no-vý me-ló-no-vý ná-mor-níc-ky')]
 EX15_PATTERNS = [".", "-", "..", "-.", ".-", ".-.", "-..", "..-", "...", "-.-"]
 r14, r15, r18 = [], [], []
 for syl in LEN:
@@ -735,3 +733,34 @@ MOT = [('Výborne!', 0), ('Paráda!', 0), ('Skvelá práca!', 0), ('Super!', 0),
        ('Skús to znova.', 2), ('Nevzdávaj sa!', 2), ('Nabudúce to pôjde lepšie.', 2),
        ('Precvič si to ešte raz.', 2), ('Nevadí, skús znova.', 2)]
 write('motivation', ['id', 'word', 'type'], MOT)
+
+# ------------------------------------------------------------ spoken forms
+# What the synthesiser is to say where it would teach the wrong sound: a
+# respelling (ď, ť, ň for a soft, y for a hard consonant) or espeak phonemes
+# in [[ ]]. `foreign` is "1" when d, t, n before i read hard in the whole
+# word, or lists the foreign word forms of a sentence.
+SPOKEN = {
+    # vowelless words the synthesiser would spell letter by letter
+    'hlt': ("[[h'l-t]]", ''), 'mlč': ("[[m'l-tS]]", ''), 'kĺb': ("[[k'l:p]]", ''),
+    # native words read hard
+    'zvonica': ('zvoňica', ''), 'Mladí hasiči cvičia.': ('Mlaďí hasiči cvičia.', ''),
+    # foreign words read soft
+    'tiger': ('tyger', '1'), 'tím': ('tým', '1'), 'tipovať': ('typovať', '1'),
+    'dinosaurus': ('dynosaurus', '1'), 'gymnastika': ('gymnastyka', '1'),
+    'turisti': ('turisty', '1'), 'cyklisti': ('cyklisty', '1'), 'tenisti': ('tenisty', '1'),
+    'huslisti': ('huslisty', '1'), 'futbalisti': ('futbalisty', '1'), 'hokejisti': ('hokejisty', '1'),
+    'motoristi': ('motoristy', '1'), 'nikel': ('nykel', '1'), 'klinika': ('klinyka', '1'),
+    'tunika': ('tunyka', '1'),
+    'Tiger má pruhy.': ('Tyger má pruhy.', 'tiger'),
+    'Turisti idú na túru.': ('Turisty idú na túru.', 'turisti'),
+    'Cyklisti jazdia na bicykloch.': ('Cyklisty jazdia na bicykloch.', 'cyklisti'),
+    'Cyklisti jazdili po ceste.': ('Cyklisty jazdili po ceste.', 'cyklisti'),
+    'Dinosaurus bol obrovský.': ('Dynosaurus bol obrovský.', 'dinosaurus'),
+    'Nový tím vyhral zápas.': ('Nový tým vyhral zápas.', 'tím'),
+    # foreign words the synthesiser already reads hard
+    'lokomotíva': ('', '1'),
+    'Na hodine matematiky počítame.': ('', 'matematiky'),
+    'Na atletike behávame.': ('', 'atletike'),
+    'Pani učiteľka diktuje diktát.': ('', 'diktuje diktát'),
+}
+write('spoken', ['id', 'word', 'spoken', 'foreign'], [(w, s, f) for w, (s, f) in SPOKEN.items()])
