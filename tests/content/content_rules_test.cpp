@@ -188,8 +188,13 @@ TEST(ContentRules, Exercises6And8TextsHoldACandidateForWhatTheyAreSelectedBy) {
   }
   for (const Row& row : Sources("exam8").rows) {
     const QString text = BeforeRemark(row["word"]);
+    // A sentence gets two gaps drawn from its list of candidates, so it needs
+    // two entries (a vowel after ch or dž is listed twice).
     const auto gaps = row["category"] == "0" ? ConsonantVowelWordGap(text) : ConsonantVowelCandidates(text);
-    if (gaps.empty()) problems.Add("exam8", row.id, "no i/y after c, č, ž, š, dz, dž, j, ch, g, h, k, l");
+    const size_t need = row["category"] == "0" ? 1 : 2;
+    if (gaps.size() < need)
+      problems.Add("exam8", row.id, QStringLiteral("%1 i/y after c, č, ž, š, dz, dž, j, ch, g, h, k, l; needs %2")
+                                        .arg(gaps.size()).arg(need));
   }
   EXPECT_TRUE(problems.empty()) << problems.text();
 }

@@ -71,8 +71,10 @@ std::vector<Consonant> WrittenConsonants(const QString& text) {
 
 std::vector<Consonant> SpokenConsonants(const QString& phonemes) {
   std::vector<Consonant> out;
+  // Stress and pause marks go; spaces stay, so that t|s across two words is
+  // not read as the affricate c.
   QString p = phonemes;
-  p.remove(QRegularExpression(QStringLiteral("[ ',_:!|]")));
+  p.remove(QRegularExpression(QStringLiteral("[',_:!|]")));
   for (int i = 0; i < p.size(); ++i) {
     const QChar c = p.at(i);
     const QChar next = i + 1 < p.size() ? p.at(i + 1) : QChar();

@@ -58,7 +58,12 @@ oko ucho nos voda ryba strom kvet slnko mesiac hviezda zima leto jar jeseň
 sneh dážď more rieka hora lúka tráva jablko hruška slivka mlieko chlieb
 maslo syr polievka stôl stolička okno dvere posteľ kabát čiapka topánky
 babka dedo sestra brat kôň krava koza ovca sliepka kohút zajac líška medveď
-vlk sova včela motýľ žaba lavica pero ceruzka taška'''.split()
+vlk sova včela motýľ žaba lavica pero ceruzka taška
+dvor plot brána cesta most vietor oblak dúha mesto dedina obchod chlapec dievča hračka bábika
+kocka balón bicykel tanier lyžica hrnček pohár cukor med hrozno banán citrón mrkva zemiak
+cibuľa uhorka koláč rožok vajce sveter šál sukňa košeľa zub prst brucho list kameň piesok
+jazero potok kopec lopata vedro metla kľúč lampa zošit farba obraz vlajka bubon autobus
+lietadlo loď traktor myš veverička jeleň ježko slimák mravec pavúk labuť hus kačka'''.split()
 write('exam1', ['id', 'word'], [(w,) for w in EX1])
 
 # ---------------------------------------------------------------- exercise 2
@@ -411,9 +416,12 @@ write('exam7', ['id', 'word', 'category'],
 EX8 = {
     ('0', '0'): '''cibuľa čistý žito šikovný čižmy žirafa šiška hýbať chyba kytica hydina kyslý
     chytrý lipa lyko čítať ježibaba ihly nohy ruky
-    cirkus žihľava šiltovka cícer chýbať kýchať'''.split(),
+    pocit žihľava šiltovka cícer chýbať kýchať medzi cudzí cudzinec stojí dojí strojiť
+    kyslík kýbeľ hrušky žihadlo lyže'''.split(),
     ('0', '1'): '''kino kilo kiosk gitara história chirurg kimono kivi kilometer cyklista cyklus
-    cylinder archív'''.split(),
+    cylinder archív kilogram cyklistka gitarista magický energický logický hit bicykel
+    motocykel recyklovať džínsy gymnastika klinika olympiáda limonáda citrón cirkus cisterna
+    polícia medicína gymnázium'''.split(),
     ('1', '0'): '''Chlapci chytajú ryby.
 Žiaci píšu úlohy.
 Šikovná mačka chytila myš.
@@ -426,7 +434,24 @@ Kyslé čerešne nechutili.
 Šišky padajú zo smreka.
 Lyžica je čistá.
 Chytrý pes stráži dom.
-Žito rastie na poli.'''.split('\n'),
+Žito rastie na poli.
+Medzi stromami beží líška.
+Kuchár krája cibuľu a kyslé uhorky.
+Hrušky a slivky sú sladké.
+Ježkovia sa schovali do lístia.
+Pri plote rastie žihľava a lipa.
+Šikovní chlapci hrajú hokej.
+Žirafa stojí pri strome.
+Gazdiná dojí kravy do čistého vedra.
+Babka šije šaty na stroji.
+Kačice hľadajú v tráve slimáky.
+Pred domom stojí lipa.
+Cudzí pes šteká na mačky.
+Deti si obliekajú čisté čiapky a šály.
+Žaby chytajú muchy.
+Mačky chytajú myši.
+Ruky si umývame čistým mydlom.
+Nohy a ruky máme unavené.'''.split('\n'),
     ('1', '1'): '''Kúpili sme kilo jabĺk.
 Cyklista má nový bicykel.
 Chirurg operuje v nemocnici.
@@ -436,7 +461,27 @@ Kivi a citrón sú kyslé.
 V archíve sú staré listiny.
 Deti idú do kina, kde je kiosk.
 Cyklisti jazdili po ceste.
-Gymnastiku cvičíme v telocvični.'''.split('\n'),
+Gymnastiku cvičíme v telocvični.
+V kine sme si kúpili limonádu.
+Brat sa učí hrať na gitare.
+V kiosku kúpime noviny a cukríky.
+Na olympiáde súťažia športovci.
+Limonáda s citrónom je studená.
+Cirkus a kino sú v meste.
+Polícia stráži cestu.
+Mama si kúpila nové džínsy.
+Motocykel je rýchly.
+Cyklisti majú prilby.
+Kimono je japonský odev.
+Citróny sú žlté a kyslé.
+Čisté fľaše treba recyklovať.
+Šikovná sestra chodí na gymnázium.
+Kilometer a kilogram sú miery.
+Kivi a hrušky sú zdravé ovocie.
+Na klinike pracujú chirurgovia.
+Kúpili sme nový bicykel.
+Cisterna vezie čistú vodu.
+Gitarista hrá veselé piesne na gitare.'''.split('\n'),
 }
 rows = []
 for (cat, excep), items in EX8.items():
@@ -584,7 +629,25 @@ EX13 = [('mama', 'kto?', 0), ('stôl', 'čo?', 0), ('pes', 'kto?', 0), ('kniha',
         ('babkina', 'čia?', 1), ('otcove', 'čie?', 1), ('rýchly', 'aký?', 1), ('múdra', 'aká?', 1),
         ('spí', 'čo robí?', 2), ('plával', 'čo robil?', 2), ('bude kresliť', 'čo bude robiť?', 2),
         ('varí', 'čo robí?', 2), ('písal', 'čo robil?', 2), ('bude behať', 'čo bude robiť?', 2),
-        ('maľuje', 'čo robí?', 2), ('skákal', 'čo robil?', 2)]
+        ('maľuje', 'čo robí?', 2), ('skákal', 'čo robil?', 2),
+        ('kohút', 'kto?', 0), ('sova', 'kto?', 0), ('babka', 'kto?', 0), ('sestra', 'kto?', 0),
+        ('kamarát', 'kto?', 0), ('hasič', 'kto?', 0), ('kuchár', 'kto?', 0), ('koza', 'kto?', 0),
+        ('medveď', 'kto?', 0), ('ježko', 'kto?', 0), ('stolička', 'čo?', 0), ('hrnček', 'čo?', 0),
+        ('jablko', 'čo?', 0), ('kabát', 'čo?', 0), ('čiapka', 'čo?', 0), ('zošit', 'čo?', 0),
+        ('lampa', 'čo?', 0), ('vankúš', 'čo?', 0), ('kameň', 'čo?', 0), ('tanier', 'čo?', 0),
+        ('červený', 'aký?', 1), ('žltá', 'aká?', 1), ('čisté', 'aké?', 1), ('smutný', 'aký?', 1),
+        ('pekná', 'aká?', 1), ('nové', 'aké?', 1), ('veľký', 'aký?', 1), ('studená', 'aká?', 1),
+        ('mäkké', 'aké?', 1), ('dobrý', 'aký?', 1), ('tichá', 'aká?', 1), ('šikovné', 'aké?', 1),
+        ('otcova', 'čia?', 1), ('dedkova', 'čia?', 1), ('bratove', 'čie?', 1), ('bratova', 'čia?', 1),
+        ('babkine', 'čie?', 1), ('mamine', 'čie?', 1), ('strýkove', 'čie?', 1), ('strýkova', 'čia?', 1),
+        ('spieva', 'čo robí?', 2), ('kreslí', 'čo robí?', 2), ('pláva', 'čo robí?', 2),
+        ('počíta', 'čo robí?', 2), ('tancuje', 'čo robí?', 2), ('beží', 'čo robí?', 2),
+        ('plače', 'čo robí?', 2), ('leží', 'čo robí?', 2), ('čítal', 'čo robil?', 2),
+        ('spal', 'čo robil?', 2), ('behal', 'čo robil?', 2), ('tancoval', 'čo robil?', 2),
+        ('počítal', 'čo robil?', 2), ('jedol', 'čo robil?', 2), ('bude spievať', 'čo bude robiť?', 2),
+        ('bude tancovať', 'čo bude robiť?', 2), ('bude počítať', 'čo bude robiť?', 2),
+        ('bude variť', 'čo bude robiť?', 2), ('bude skákať', 'čo bude robiť?', 2),
+        ('bude čistiť', 'čo bude robiť?', 2)]
 write('exam13', ['id', 'word', 'question', 'category'], EX13)
 
 # --------------------------------------------------------------- exercise 16
@@ -629,6 +692,46 @@ EX16 = [
     ('mravenisko', 'príbytok mravcov', 'druh huby', 'jazierko v lese', '1'),
     ('kormidlo', 'riadi sa ním loď', 'meria sa ním čas', 'kreslí sa ním', '1'),
     ('potravina', 'všetko, čo sa dá jesť', 'miesto na spanie', 'druh oblečenia', '1'),
+    ('lyžica', 'jeme ňou polievku', 'striháme ňou papier', 'sedíme na nej', '0'),
+    ('posteľ', 'spíme v nej', 'varíme v nej', 'píšeme na ňu', '0'),
+    ('taška', 'nosíme v nej veci', 'svieti na nebi', 'rastie v lese', '0'),
+    ('hrebeň', 'češeme si ním vlasy', 'krájame ním chlieb', 'píšeme ním úlohy', '0'),
+    ('mydlo', 'umývame sa ním', 'jeme ho na raňajky', 'hráme sa ním futbal', '0'),
+    ('uterák', 'utierame sa ním', 'kopeme ním jamu', 'svietime ním v tme', '0'),
+    ('baterka', 'svietime ňou v tme', 'pijeme z nej', 'sedíme na nej', '0'),
+    ('metla', 'zametáme ňou', 'píšeme ňou', 'jeme ňou', '0'),
+    ('nožnice', 'striháme nimi', 'pijeme z nich', 'obúvame si ich', '0'),
+    ('vedro', 'nosíme v ňom vodu', 'kreslíme ním obrázky', 'spíme v ňom', '0'),
+    ('šál', 'dávame si ho okolo krku', 'jeme ho na obed', 'zametáme ním', '0'),
+    ('zošit', 'píšeme doň úlohy', 'varíme v ňom', 'nosíme ho na nohách', '0'),
+    ('lavica', 'sedíme na nej', 'pijeme z nej', 'nosíme ju na hlave', '0'),
+    ('poštár', 'človek, ktorý nosí listy', 'človek, ktorý pečie koláče', 'zviera v lese', '0'),
+    ('kaderník', 'človek, ktorý strihá vlasy', 'človek, ktorý vozí ľudí autobusom', 'druh kvetu', '0'),
+    ('vodič', 'človek, ktorý riadi auto', 'človek, ktorý šije šaty', 'druh ovocia', '0'),
+    ('predavač', 'človek, ktorý predáva v obchode', 'človek, ktorý hasí požiare', 'strom', '0'),
+    ('zubár', 'lekár, ktorý lieči zuby', 'človek, ktorý chová včely', 'druh pečiva', '0'),
+    ('sneh', 'biele vločky, ktoré padajú v zime', 'horúci piesok', 'zelená tráva', '0'),
+    ('dúha', 'farebný oblúk na oblohe', 'druh stromu', 'hlboká rieka', '0'),
+    ('maják', 'veža, ktorá svieti lodiam na cestu', 'veľký čln', 'druh ryby', '1'),
+    ('prístav', 'miesto, kde zastavujú lode', 'stanica pre vlaky', 'lúka v horách', '1'),
+    ('vodopád', 'voda, ktorá padá zo skaly', 'dážď v lete', 'veľké jazero', '1'),
+    ('sídlisko', 'časť mesta s mnohými domami', 'hniezdo vtákov', 'veľká záhrada', '1'),
+    ('múzeum', 'miesto, kde si pozeráme vzácne a staré veci', 'obchod s potravinami', 'ihrisko pre deti', '1'),
+    ('ovocinár', 'človek, ktorý pestuje ovocie', 'človek, ktorý opravuje autá', 'druh vtáka', '1'),
+    ('tlmočník', 'človek, ktorý prekladá reč z jedného jazyka do druhého', 'človek, ktorý stavia mosty', 'hudobný nástroj', '1'),
+    ('mikroskop', 'prístroj, ktorým vidíme veľmi malé veci', 'prístroj na varenie', 'hudobný nástroj', '1'),
+    ('semafor', 'svetlá, ktoré riadia premávku', 'druh zmrzliny', 'hračka do vody', '1'),
+    ('nosorožec', 'veľké zviera s rohom na nose', 'malý vták', 'ryba v rieke', '1'),
+    ('bocian', 'veľký vták s dlhými nohami a červeným zobákom', 'malý chrobák', 'zviera, ktoré žije v nore', '1'),
+    ('údolie', 'nízke miesto medzi horami', 'vrchol kopca', 'široká cesta', '1'),
+    ('studňa', 'hlboká jama, z ktorej čerpáme vodu', 'vysoká veža', 'malý potok', '1'),
+    ('pieskovisko', 'miesto s pieskom, kde sa hrajú deti', 'miesto na plávanie', 'obchod s hračkami', '1'),
+    ('kompót', 'ovocie zaliate sladkou vodou v pohári', 'druh mäsa', 'teplá polievka', '1'),
+    ('hájnik', 'človek, ktorý sa stará o les', 'človek, ktorý predáva lístky', 'druh huby', '1'),
+    ('murár', 'človek, ktorý stavia steny z tehál', 'človek, ktorý lieči zvieratá', 'človek, ktorý hrá na husliach', '1'),
+    ('veterinár', 'lekár, ktorý lieči zvieratá', 'človek, ktorý predáva zeleninu', 'človek, ktorý riadi lietadlo', '1'),
+    ('glóbus', 'guľa s mapou sveta', 'lopta na futbal', 'druh ovocia', '1'),
+    ('ozvena', 'zvuk, ktorý sa vráti späť od skál', 'tichá hudba', 'veľký zvon', '1'),
     ('Bez práce nie sú koláče.', 'Kto nepracuje, nič nemá.', 'Koláče sú zdravé.', 'Piecť je ľahké.', '2'),
     ('Ranné vtáča ďalej doskáče.', 'Kto skoro vstáva, viac urobí.', 'Vtáky skáču ďaleko.', 'Ráno je zima.', '2'),
     ('Kto druhému jamu kope, sám do nej padá.', 'Kto chce druhému ublížiť, ublíži sebe.', 'Kopať jamy je ťažké.', 'Do jamy sa nepadá.', '2'),
@@ -649,6 +752,30 @@ EX16 = [
     ('Nechváľ deň pred večerom.', 'Nehodnoť nič, kým sa to neskončí.', 'Večer je krajší ako deň.', 'Deň treba chváliť.', '2'),
     ('Kto sa bojí, nech nechodí do lesa.', 'Kto sa bojí ťažkostí, nech sa do veci nepúšťa.', 'V lese je vždy tma.', 'Do lesa sa nechodí.', '2'),
     ('Múdrejší ustúpi.', 'Rozumný človek sa zbytočne neháda.', 'Múdri sú slabí.', 'Ustúpiť je hanba.', '2'),
+    ('Darovanému koňovi na zuby nepozeraj.', 'Dar prijmi s vďakou a nehľadaj na ňom chyby.', 'Kone majú pekné zuby.', 'Darčeky treba vrátiť.', '2'),
+    ('Kto neskoro chodí, sám sebe škodí.', 'Kto mešká, ten príde o niečo dobré.', 'Chodiť pomaly je zdravé.', 'Večer treba skoro spať.', '2'),
+    ('Kto hľadá, nájde.', 'Kto sa snaží, dosiahne, čo chce.', 'Veci sa stále strácajú.', 'Hľadať je zbytočné.', '2'),
+    ('Čo sa za mladi naučíš, na starobu akoby si našiel.', 'Čo sa naučíš ako dieťa, zíde sa ti celý život.', 'Starí ľudia veľa hľadajú.', 'Učiť sa treba až v starobe.', '2'),
+    ('Niet dymu bez ohňa.', 'Každá reč má nejakú príčinu.', 'Oheň vždy dymí.', 'Dym je nebezpečný.', '2'),
+    ('Tichá voda brehy myje.', 'Aj tichý človek môže veľa dokázať.', 'Voda je vždy tichá.', 'Brehy treba umývať.', '2'),
+    ('Ako sa do hory volá, tak sa z hory ozýva.', 'Ako sa správaš k druhým, tak sa správajú aj oni k tebe.', 'V horách je ozvena.', 'Do hory sa nevolá.', '2'),
+    ('Nie je všetko zlato, čo sa blyští.', 'Nie všetko, čo je pekné, je aj dobré.', 'Zlato sa vždy blyští.', 'Zlato je všade.', '2'),
+    ('Dvakrát meraj, raz strihaj.', 'Najprv si všetko dobre premysli, potom konaj.', 'Strihať treba rýchlo.', 'Merať je zbytočné.', '2'),
+    ('Lepší vrabec v hrsti ako holub na streche.', 'Lepšie je mať málo isté ako veľa neisté.', 'Vrabce sú lepšie ako holuby.', 'Holuby sedia na streche.', '2'),
+    ('Ráno múdrejšie večera.', 'Ťažké rozhodnutie je lepšie urobiť po odpočinku.', 'Ráno je skôr ako večer.', 'Večer sa neučí.', '2'),
+    ('Na chybách sa človek učí.', 'Z chýb sa môžeme poučiť.', 'Chyby sú dobré.', 'Kto robí chyby, nič nevie.', '2'),
+    ('Kde je vôľa, tam je cesta.', 'Kto naozaj chce, nájde spôsob.', 'Cesty sú všade.', 'Vôľa je cesta.', '2'),
+    ('Jablko nepadá ďaleko od stromu.', 'Deti sú podobné svojim rodičom.', 'Jablká padajú zo stromov.', 'Strom je blízko.', '2'),
+    ('Čistota pol zdravia.', 'Kto dodržiava čistotu, je zdravší.', 'Zdravie je čisté.', 'Polovica ľudí je zdravá.', '2'),
+    ('Dobrá rada nad zlato.', 'Dobrá rada má veľkú cenu.', 'Zlato je drahé.', 'Rady sa nepočúvajú.', '2'),
+    ('Aká práca, taká pláca.', 'Za dobrú prácu je dobrá odmena.', 'Práca je ťažká.', 'Kto nepracuje, dostane viac.', '2'),
+    ('Kto rýchlo dáva, dvakrát dáva.', 'Rýchla pomoc má dvojnásobnú cenu.', 'Dávať treba dvakrát.', 'Rýchlo sa nedáva.', '2'),
+    ('Všade dobre, doma najlepšie.', 'Domov je najmilšie miesto.', 'Všade je rovnako.', 'Doma je nuda.', '2'),
+    ('Sýty hladnému neverí.', 'Kto nemá núdzu, nerozumie tomu, kto ju má.', 'Hladní ľudia veľa jedia.', 'Sýty človek nejedáva.', '2'),
+    ('Iný kraj, iný mrav.', 'V každom kraji majú iné zvyky.', 'Všetky kraje sú rovnaké.', 'Mrav je zlý.', '2'),
+    ('Strach má veľké oči.', 'Keď sa bojíme, vidíme nebezpečenstvo väčšie, ako je.', 'Strach vidí dobre.', 'Veľké oči sú pekné.', '2'),
+    ('Ako si ustelieš, tak budeš spať.', 'Ako si čo pripravíš, tak sa ti to podarí.', 'Posteľ treba ustlať ráno.', 'Spať treba dlho.', '2'),
+    ('Mlčať je zlato.', 'Niekedy je lepšie nič nepovedať.', 'Zlato je tiché.', 'Kto mlčí, je bohatý.', '2'),
 ]
 write('exam16', ['id', 'word', 'answer1', 'answer2', 'answer3', 'category'], EX16)
 
@@ -757,6 +884,8 @@ SPOKEN = {
     'Cyklisti jazdili po ceste.': ('Cyklisty jazdili po ceste.', 'cyklisti'),
     'Dinosaurus bol obrovský.': ('Dynosaurus bol obrovský.', 'dinosaurus'),
     'Nový tím vyhral zápas.': ('Nový tým vyhral zápas.', 'tím'),
+    'Cyklisti majú prilby.': ('Cyklisty majú prilby.', 'cyklisti'),
+    'Na klinike pracujú chirurgovia.': ('Na klinyke pracujú chirurgovia.', 'klinike chirurgovia'),
     # foreign words the synthesiser already reads hard
     'lokomotíva': ('', '1'),
     'Na hodine matematiky počítame.': ('', 'matematiky'),
