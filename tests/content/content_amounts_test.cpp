@@ -3,6 +3,7 @@
 // ten-task run every day should not meet the same tasks within the week.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -146,6 +147,40 @@ TEST(ContentAmounts, EveryCombinationOfSettingsSelectsEnoughTasks) {
     const int need = s.need > 0 ? s.need : kPerCombination;
     std::printf("%-7s %-32s %4d\n", qPrintable(s.table), qPrintable(s.name), n);
     if (n < need) problems.Add(s.table, "-", QStringLiteral("%1 gives %2, needs %3").arg(s.name).arg(n).arg(need));
+  }
+  EXPECT_TRUE(problems.empty()) << problems.text();
+}
+
+// Exercise 10 holds every core selected word and most common derived ones.
+TEST(ContentAmounts, Exercise10CoversTheSelectedWords) {
+  QFile file(QStringLiteral(MIRVEL_SELECTED_WORDS));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+  QMap<QString, QSet<QString>> words;  // consonant -> words of its category
+  for (const Row& r : Sources("exam10").rows) {
+    const int c = r["category"].toInt();
+    if (c >= 0 && c < 8) words[QString(QStringLiteral("bpmvrzsl").at(c))].insert(r["word"]);
+  }
+  QMap<QString, int> core_all, core_in, derived_all, derived_in;
+  Problems problems;
+  for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+    const QStringList f = line.split(' ', Qt::SkipEmptyParts);
+    if (f.size() != 3 || line.startsWith('#')) continue;
+    const bool in = words[f[0]].contains(f[2]);
+    if (f[1] == "core") {
+      ++core_all[f[0]];
+      core_in[f[0]] += in ? 1 : 0;
+      if (!in) problems.Add("exam10", "-", "the selected word " + f[2] + " is missing");
+    } else {
+      ++derived_all[f[0]];
+      derived_in[f[0]] += in ? 1 : 0;
+    }
+  }
+  for (auto it = derived_all.begin(); it != derived_all.end(); ++it) {
+    const QString& c = it.key();
+    std::printf("exam10  po %s: %d of %d core words, %d of %d derived words\n", qPrintable(c), core_in[c],
+                core_all[c], derived_in[c], it.value());
+    if (derived_in[c] * 10 < it.value() * 8)
+      problems.Add("exam10", "-", QStringLiteral("only %1 of %2 derived words after %3").arg(derived_in[c]).arg(it.value()).arg(c));
   }
   EXPECT_TRUE(problems.empty()) << problems.text();
 }

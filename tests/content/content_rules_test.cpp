@@ -199,6 +199,20 @@ TEST(ContentRules, Exercises6And8TextsHoldACandidateForWhatTheyAreSelectedBy) {
   EXPECT_TRUE(problems.empty()) << problems.text();
 }
 
+// A word of exercise 10 trains its selected word: the gap the exercise
+// finds (the category's consonant with the first i, í, y or ý, in that
+// order) hides a y or ý.
+TEST(ContentRules, Exercise10WordsHideTheYOfTheSelectedWord) {
+  Problems problems;
+  for (const auto& [id, g] : AllGaps("exam10")) {
+    if (g.gaps.empty()) continue;  // phrases and words without a pair are checked elsewhere
+    const Gap& gap = g.gaps.front();
+    if (gap.length == 2 && !QStringLiteral("yý").contains(g.text.at(gap.start + 1)))
+      problems.Add("exam10", id, "the gap of '" + g.text + "' hides " + g.text.mid(gap.start, 2));
+  }
+  EXPECT_TRUE(problems.empty()) << problems.text();
+}
+
 // A part-of-speech task must have one answer only; its question word must
 // fit the form shown.
 TEST(ContentRules, Exercise13WordsHaveOnePartOfSpeechAndAFittingQuestion) {

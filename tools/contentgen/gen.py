@@ -499,15 +499,26 @@ b.ez v.eselo p.ekne m.etro'''.split()
 write('exam9', ['id', 'word'], [(w,) for w in EX9])
 
 # --------------------------------------------------------------- exercise 10
+# The selected words and common words derived from them, one line per
+# consonant in the order b, p, m, v, r, z, s, l. The gap is the consonant
+# with the y after it.
 EX10 = [
-    'byť bývať obyvateľ bydlisko býk bystrý bylina kobyla dobytok bylinka obyčajný bystrina',
-    'pýcha pýtať pysk pykať pyžamo pytliak pýr prepych pyšný pýšiť pýtanie opýtať',
-    'my myš mydlo myslieť mýliť umývať mykať hmyz žmýkať priemysel mýto mys',
-    'vy vysoký výr vydra vyť zvyk výskať vyžla výlet vyhrať výška vydať',
-    'ryba rýchly ryť rýpať rys ryšavý hrýzť kryť rýľ ryža rysovať ryha',
-    'jazyk jazýček jazykový nazývať ozývať prizývať pozývať vyzývať vzývať prezývka jazykoveda prezývať',
-    'syn sýty syr sypať sychravý sykať sýkorka syseľ sypký sýpka syčať syrový',
-    'lyže lýtko lyko lysý slýchať plyn plytký mlyn vzlykať lyžica lyžiar mlynár',
+    """by aby keby byť bývať bydlisko obyvateľ byt nábytok dobytok obyčaj obyčajný bystrý bylina
+    kobyla býk bylinka bylinkový kobylka býček bystrina obývačka bývanie zbytočný prebytok bytosť""",
+    """pýcha pyšný pýšiť pysk pyskatý pytač pytačky pýtať opýtať spýtať pytliak pykať kopyto kopýtko
+    prepych prepychový""",
+    """my mykať mýliť hmyz myš myseľ mydlo myť umývať mýto priemysel žmýkať smykať hmýriť myška
+    mydliny myšlienka omyl umývadlo pomýliť zmysel mydlový mys""",
+    """vy vykať vysoký výška výr vydra vyť zvyk zvyknúť výskať vyžla povyk vyhňa vysoko zvyčajne
+    výlet vyhrať""",
+    """ryba rybník rýchly rýchlik ryť rýpať rytier ryčať rys rysovať ryšavý ryža rýľ hrýzť kryť skryť
+    strýko bryndza koryto korytnačka kryha rybár rybička rýchlosť ukryť strýčko""",
+    """jazyk jazýček jazykový jazykoveda nazývať ozývať prizývať pozývať vyzývať vzývať prezývka
+    prezývať""",
+    """syn sýty syr sypať sychravý sykať sýkorka syseľ sypký sýpka syčať syrový sýtiť synovec nasypať
+    nasýtiť posypať""",
+    """lyže lýtko lyko lysý slýchať plyn plytký mlyn vzlykať lyžica lyžiar mlynár plyš splývať plynúť
+    blýskať pomaly lyžovať lyžička mlynček plynový plyšový lysina""",
 ]
 rows = []
 for cat, line in enumerate(EX10):
@@ -523,7 +534,29 @@ v.ysoký komín
 b.ylinkový čaj
 starý ml.yn
 voňavé m.ydlo
-malá s.ýkorka'''.split('\n')
+malá s.ýkorka
+b.ystrý potok
+r.ýchly vlak
+v.ysoká veža
+malý s.yseľ
+zlatá r.ybka
+drevená l.yžica
+suché b.yliny
+múdry v.ýr
+hnedá v.ydra
+p.yšný páv
+hlboký r.ybník
+ostrý r.ýľ
+starý b.ýk
+s.ýty kocúr
+ml.ynské koleso
+pl.ytká mláka
+r.yšavá líška
+malá m.yška
+dlhý jaz.yk
+drobný hm.yz
+teplé p.yžamo
+s.ypký piesok'''.split('\n')
 rows += [(p, 8) for p in EX10_PHRASES]
 write('exam10', ['id', 'word', 'category'], rows)
 
