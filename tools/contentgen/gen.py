@@ -495,7 +495,13 @@ v.ädnúť báb.ätko v.äčší p.äsť v.äčšina m.äkko p.ätka sp.äť pam
 sv.ätiť v.äčšinou p.äťsto dev.äťsto m.äsitý
 p.es m.ed m.esto p.ero b.eh v.eža m.etla p.ekný v.eselý b.elasý
 m.esiac p.ec m.eno p.eň v.edro v.ečer v.eľký p.ena m.eter b.ežec v.etva m.elón p.ekár
-b.ez v.eselo p.ekne m.etro'''.split()
+b.ez v.eselo p.ekne m.etro
+m.äkučký m.äkší zm.äkčiť zm.äknúť m.äkkosť p.äťdesiat p.äťročný p.ätnástka p.ätina p.äťuholník
+sp.ätný rozp.ätie nap.ätie op.ätok v.äčšia zv.äčšiť zv.äčšenie zv.ädnúť zapam.ätať pam.ätník
+pam.ätný dev.ätnásť holúb.ätá žrieb.ätá holúb.ätko p.äste m.äsiarka
+b.ehať b.ežať b.ezpečný b.etón m.edveď m.edovník m.etelica m.enší m.edený p.ečivo p.ekáreň
+p.eniaze p.erník p.erina p.estrý p.etržlen p.ečiatka p.esnička v.ečera v.everička v.ec v.erný
+v.esta v.eda v.edec m.enovka v.etrík v.eterný v.eľryba v.ečierok v.esmír v.ečný'''.split()
 write('exam9', ['id', 'word'], [(w,) for w in EX9])
 
 # --------------------------------------------------------------- exercise 10
@@ -580,7 +586,67 @@ EX11 = [('strom', 'bez stromov', 0), ('hrad', 'veľa hradov', 0), ('vlak', 'z vl
         ('mačka', 's mačkou', 1), ('ceruzka', 's ceruzkou', 1), ('posteľ', 'pod posteľou', 1),
         ('kamarátka', 's kamarátkou', 1), ('lyžica', 's lyžicou', 1), ('lúka', 'nad lúkou', 1),
         ('čiapka', 'pod čiapkou', 1), ('taška', 's taškou', 1), ('krava', 'za kravou', 1),
-        ('ovca', 's ovcou', 1), ('tabuľa', 'pred tabuľou', 1), ('strecha', 'pod strechou', 1)]
+        ('ovca', 's ovcou', 1), ('tabuľa', 'pred tabuľou', 1), ('strecha', 'pod strechou', 1),
+        ('les', 'veľa lesov', 0),
+        ('kopec', 'päť kopcov', 0),
+        ('potok', 'veľa potokov', 0),
+        ('rybník', 'päť rybníkov', 0),
+        ('obraz', 'veľa obrazov', 0),
+        ('zemiak', 'vrece zemiakov', 0),
+        ('orech', 'kôpka orechov', 0),
+        ('gombík', 'krabica gombíkov', 0),
+        ('cukrík', 'vrecko cukríkov', 0),
+        ('rožok', 'päť rožkov', 0),
+        ('pohár', 'šesť pohárov', 0),
+        ('kamarát', 'veľa kamarátov', 0),
+        ('žiak', 'trieda žiakov', 0),
+        ('učiteľ', 'zbor učiteľov', 0),
+        ('chrobák', 'veľa chrobákov', 0),
+        ('motýľ', 'veľa motýľov', 0),
+        ('ježko', 'päť ježkov', 0),
+        ('slimák', 'veľa slimákov', 0),
+        ('vagón', 'šesť vagónov', 0),
+        ('autobus', 'rad autobusov', 0),
+        ('traktor', 'veľa traktorov', 0),
+        ('bicykel', 'päť bicyklov', 0),
+        ('hríb', 'košík hríbov', 0),
+        ('prst', 'päť prstov', 0),
+        ('kľúč', 'zväzok kľúčov', 0),
+        ('vankúš', 'kopa vankúšov', 0),
+        ('kuchár', 'veľa kuchárov', 0),
+        ('hasič', 'päť hasičov', 0),
+        ('mrak', 'veľa mrakov', 0),
+        ('oblak', 'veľa oblakov', 0),
+        ('zima', 'pred zimou', 1),
+        ('vrana', 'nad vranou', 1),
+        ('sova', 'so sovou', 1),
+        ('koza', 's kozou', 1),
+        ('žaba', 'so žabou', 1),
+        ('líška', 'za líškou', 1),
+        ('veverička', 's veveričkou', 1),
+        ('včela', 'nad včelou', 1),
+        ('hruška', 'pod hruškou', 1),
+        ('jabloň', 'pod jabloňou', 1),
+        ('lipa', 'pod lipou', 1),
+        ('breza', 'pod brezou', 1),
+        ('tráva', 'pod trávou', 1),
+        ('hlava', 'nad hlavou', 1),
+        ('noha', 'pod nohou', 1),
+        ('bábika', 's bábikou', 1),
+        ('lopata', 's lopatou', 1),
+        ('metla', 's metlou', 1),
+        ('stolička', 'pod stoličkou', 1),
+        ('polievka', 's polievkou', 1),
+        ('čokoláda', 's čokoládou', 1),
+        ('učiteľka', 's učiteľkou', 1),
+        ('trieda', 'pred triedou', 1),
+        ('dedina', 'za dedinou', 1),
+        ('ulica', 'za ulicou', 1),
+        ('záhrada', 'pred záhradou', 1),
+        ('hviezda', 'pod hviezdou', 1),
+        ('uhorka', 's uhorkou', 1),
+        ('rodina', 's rodinou', 1),
+        ('zmrzlina', 'so zmrzlinou', 1)]
 write('exam11', ['id', 'word1', 'word2', 'category'], EX11)
 
 # --------------------------------------------------------------- exercise 12
@@ -615,6 +681,26 @@ EX12_PHRASES = [
     ('mlad', 'ý', 'syn synovia synov synom synoch synmi'),
     ('vesel', 'ý', 'klaun klauni klaunov klaunom klaunoch klaunmi'),
     ('múdr', 'y', 'starec starci starcov starcom starcoch starcami'),
+    ('usilovn', 'ý', 'študent študenti študentov študentom študentoch študentmi'),
+    ('priateľsk', 'ý', 'sused susedia susedov susedom susedoch susedmi'),
+    ('múdr', 'y', 'učiteľ učitelia učiteľov učiteľom učiteľoch učiteľmi'),
+    ('skúsen', 'ý', 'kuchár kuchári kuchárov kuchárom kuchároch kuchármi'),
+    ('odvážn', 'y', 'hasič hasiči hasičov hasičom hasičoch hasičmi'),
+    ('star', 'ý', 'pastier pastieri pastierov pastierom pastieroch pastiermi'),
+    ('mlad', 'ý', 'záhradník záhradníci záhradníkov záhradníkom záhradníkoch záhradníkmi'),
+    ('slávn', 'y', 'spevák speváci spevákov spevákom spevákoch spevákmi'),
+    ('vesel', 'ý', 'bratranec bratranci bratrancov bratrancom bratrancoch bratrancami'),
+    ('dobr', 'ý', 'priateľ priatelia priateľov priateľom priateľoch priateľmi'),
+    ('zdrav', 'ý', 'chlapec chlapci chlapcov chlapcom chlapcoch chlapcami'),
+    ('rýchl', 'y', 'bežec bežci bežcov bežcom bežcoch bežcami'),
+    ('tich', 'ý', 'žiak žiaci žiakov žiakom žiakoch žiakmi'),
+    ('nov', 'ý', 'lekár lekári lekárov lekárom lekároch lekármi'),
+    ('ochotn', 'ý', 'predavač predavači predavačov predavačom predavačoch predavačmi'),
+    ('mil', 'ý', 'dedko dedkovia dedkov dedkom dedkoch dedkami'),
+    ('šikovn', 'ý', 'maliar maliari maliarov maliarom maliaroch maliarmi'),
+    ('pozorn', 'ý', 'poslucháč poslucháči poslucháčov poslucháčom poslucháčoch poslucháčmi'),
+    ('vysok', 'ý', 'basketbalista basketbalisti basketbalistov basketbalistom basketbalistoch basketbalistami'),
+    ('usmiat', 'y', 'poštár poštári poštárov poštárom poštároch poštármi'),
 ]
 rows = [phrase_rows(*p) for p in EX12_PHRASES]
 EX12_SENT = '''Mal.ý chlapec má nov.ý bicykel.
@@ -636,12 +722,36 @@ Rýchl.y vlak ide do mesta.
 Pracovit.í žiaci sa učia.
 Učiteľ chváli usilovn.ých žiakov.
 Rozprávali sme sa s mlad.ými susedmi.
-Deti sa hrali s vesel.ým psom.'''.split('\n')
+Deti sa hrali s vesel.ým psom.
+Zelen.ý les šumí.
+Tepl.ý vietor fúka.
+Čerstv.ý chlieb vonia.
+Múdr.y žiak sa hlási.
+Stará mama má nov.ý sveter.
+Pekn.ý deň sa začína.
+Zlat.ý prsteň sa blyští.
+Vysok.í chlapci hrajú basketbal.
+Veľk.ý medveď spí v brlohu.
+Modr.ý balón letí vysoko.
+Vesel.ý klaun rozosmial deti.
+Čist.ý uterák visí na háčiku.
+Studen.ý džús osviežil deti.
+Hladn.í chlapci obedujú.
+Pracovit.ý otec opravuje plot.
+Biel.y oblak pláva po oblohe.
+Dobr.í kamaráti si pomáhajú.
+Šikovn.ý kuchár varí polievku.
+Hned.ý medvedík sedí na posteli.
+Mal.í žiaci sa učia písať.'''.split('\n')
 rows += [(s, '', '', '', '', '', 1) for s in EX12_SENT]
 EX12_GEN = ['vtáč.í spev', 'ps.í chvost', 'mačac.í kožuch', 'vlč.í hlas', 'medved.í brloh',
             'baran.í kožuch', 'býč.í roh', 'sokol.í let', 'kohút.í hrebeň', 'orl.í zrak',
             'líšč.í chvost', 'koz.í syr', 'zajač.í chvost', 'had.í jed', 'ryb.í tuk', 'žab.í skok',
-            'jelen.í paroh', 'kačac.í zobák', 'slepač.í vývar', 'kurac.í rezeň']
+            'jelen.í paroh', 'kačac.í zobák', 'slepač.í vývar', 'kurac.í rezeň',
+            'hus.í krok', 'slon.í chobot', 'lev.í rev', 'ovč.í syr', 'páv.í chvost', 'holub.í let',
+            'vran.í krik', 'myš.í kožúšok', 'včel.í med', 'sov.í hlas', 'bocian.í zobák', 'mravč.í chodník',
+            'drač.í chvost', 'ps.í štekot', 'vtáč.í zob', 'koz.í roh', 'zajač.í skok', 'kohút.í spev',
+            'orl.í pazúr', 'labut.í krk']
 rows += [(g, '', '', '', '', '', 2) for g in EX12_GEN]
 write('exam12', ['id', 'word1', 'word2', 'word3', 'word4', 'word5', 'word6', 'category'], rows)
 
