@@ -19,6 +19,13 @@ PAIRS = ('ch', 'ia', 'ie', 'iu', 'dz', 'dž')
 ALPHABET = list('aáäbcčdďeéfghiíjklĺľmnňoóôpqrŕsštťuúvwxyýzž')
 
 
+def known_words(candidates):
+    """The candidates the Slovak spelling dictionary knows."""
+    out = subprocess.run(['hunspell', '-d', 'sk_SK', '-l', '-i', 'UTF-8'], input='\n'.join(candidates),
+                         capture_output=True, text=True, check=True).stdout.split()
+    return set(candidates) - set(out)
+
+
 def units(word):
     out, i = [], 0
     while i < len(word):
@@ -113,7 +120,7 @@ MULTI = {
     2: 'ba da pa bo do po mu nu mi ni le te ho ko vy sy du bu op ob ad ak'.split(),
     3: 'bod pod dub sob nos mak les pes dym vlk mol pán rak lúk hus kos'.split(),
     4: 'doba lipa bába deda mama nora lopa bude hody dome voda kolo'.split(),
-    5: 'bodka lampa podlo babka madlo pomoc budík dedko bobor domov kabát pekne'.split(),
+    5: 'bodka lampa babka madlo pomoc budík dedko bobor domov kabát pekne'.split(),
 }
 
 
@@ -133,26 +140,66 @@ def lookalikes(word):
     return '/'.join(out[:6])
 
 
-rows = [(k, v, 1) for k, v in LOOK1.items()] + [(k, v, 1) for k, v in LOOK1U.items()]
-for n, words in MULTI.items():
-    for w in words:
-        w = w[:n] if len(w) >= n else w
-        if len(w) == n:
-            rows.append((w, lookalikes(w), n))
+# Six look-alikes a letter; three rows a letter take four of them each,
+# so a run of six screens of ten rows meets every letter with fresh company.
+POOL1 = {
+    'b': 'dpqhko', 'd': 'bpqaog', 'p': 'bdqgnr', 'q': 'pdbgoa', 'm': 'nwurhv', 'n': 'muhrva',
+    'u': 'nvyaow', 'a': 'oedqcu', 'e': 'coaésg', 'o': 'aecôóq', 'h': 'nbklmd', 'k': 'hxltbf',
+    'l': 'itjľíf', 'i': 'jlítľf', 't': 'flťijk', 'f': 'tŕljkť', 'v': 'yuwrýn', 'y': 'vuýjgx',
+    'c': 'eočsag', 's': 'zšceox',
+    'B': 'DPREHF', 'D': 'BOPQCG', 'P': 'RBFDKT', 'R': 'PBKFDH', 'M': 'NWHVAK', 'N': 'MHŇZVK',
+    'O': 'QCDGÓÔ', 'E': 'FBÉLHZ', 'F': 'EPTRLI', 'H': 'NMKAEX', 'K': 'HXRŔYN', 'L': 'IJĽTĹE',
+    'T': 'FIŤLYJ', 'U': 'VOYJÚW', 'V': 'UYWNÝX', 'C': 'GOČQÓS', 'S': 'ZŠCGOB', 'Z': 'SŽNXKM',
+    'A': 'HVÁRÄK', 'G': 'COQSÓD',
+}
+rows = []
+for start in range(3):
+    for k, pool in POOL1.items():
+        rows.append((k, '/'.join(pool[start:start + 4]), 1))
+
+
+def look_patterns(n, consonants, vowels, count):
+    """Letter groups of length n built of letters that are easily confused."""
+    shapes = {2: 'cv', 3: 'cvc', 4: 'cvcv', 5: 'cvccv'}[n]
+    out = list(dict.fromkeys(w[:n] for w in MULTI.get(n, []) if len(w) >= n))
+    pool = ['']
+    for kind in shapes:
+        pool = [p + c for p in pool for c in (consonants if kind == 'c' else vowels)]
+    rnd.shuffle(pool)
+    for w in pool:
+        if len(out) >= count:
+            break
+        if w not in out and not any(a in w for a in AVOID3):
+            out.append(w)
+    return out
+
+
+AVOID3 = {'kok', 'kak', 'pič', 'hov', 'sra', 'kur', 'pic', 'jeb', 'prd', 'cur', 'ser', 'pop'}
+for n in (2, 3, 4, 5):
+    for w in look_patterns(n, 'bdpmnhkltv' if n == 2 else 'bdpmnhkl', 'aeiouy' if n == 2 else 'aeou', 60):
+        rows.append((w, lookalikes(w), n))
 write('exam3', ['id', 'word', 'added', 'category'], rows)
 
 # ---------------------------------------------------------------- exercise 4
 # group 1: two open syllables, 2: other two-syllable words, 3: three, 4: four+
 EX4 = {
     '1': '''ma-ma ma-ky de-do vo-da ru-ka no-ha ko-za ry-ba ko-lo pe-ro so-va
-    ži-to mu-cha ku-ra se-no lu-na pi-la vá-za ko-ne ru-že lo-di''',
+    ži-to mu-cha ku-ra se-no lu-na pi-la vá-za ko-ne ru-že lo-de
+    lú-ka bú-da dú-ha mo-re po-le ne-bo le-to zi-ma ka-ša li-pa''',
     '2': '''lop-ta pos-teľ ško-la čiap-ka tráv-nik kvet-ník mač-ka ses-tra
-    hviez-da pap-rať mlyn-ček ko-kos pa-lec ko-nár klo-búk''',
+    hviez-da pap-rať mlyn-ček ko-kos pa-lec ko-nár klo-búk
+    mrk-va hruš-ka sln-ko zvon-ček bun-da lam-pa čaj-ník mis-ka hrn-ček strom-ček ro-žok
+    ko-láč ba-nán vaj-ce tor-ta''',
     '3': '''ce-ruz-ka sto-lič-ka ja-ho-da po-liev-ka la-vi-ca to-pán-ky ba-ná-ny
-    ka-pus-ta ko-má-re pa-pu-ča ma-li-na ko-ru-na ra-ke-ta ži-ra-fa''',
+    ka-pus-ta ko-má-re pa-pu-ča ma-li-na ko-ru-na ra-ke-ta ži-ra-fa
+    bá-bi-ka ko-hú-tik lo-pa-ta če-reš-ne ko-še-ľa pe-ri-na do-mi-no ka-ka-o ba-lí-ček te-le-fón
+    ka-ma-rát po-ma-ranč sa-lá-ma ko-lie-sko ba-bič-ka mo-tý-le''',
     '4': '''ze-le-ni-na te-le-fó-ny ka-ma-rát-ka med-ve-dí-ky pa-ra-daj-ko-vý
     ča-ro-dej-ník po-ma-ran-če ka-len-dá-re lo-ko-mo-tí-va ma-te-ma-ti-ka
-    ka-ra-me-lo-vý te-le-ví-zo-ry ma-ľo-van-ka ka-ma-rá-ti''',
+    ka-ra-me-lo-vý te-le-ví-zo-ry ma-ľo-van-ka ka-ma-rá-ti
+    ko-lo-bež-ka po-čí-ta-če čo-ko-lá-da tu-li-pá-ny ma-ka-ró-ny ba-le-rí-na vi-ta-mí-ny
+    pa-ra-daj-ka ve-ve-rič-ka u-či-teľ-ka ka-ra-mel-ky ra-ke-to-plán ze-le-ni-no-vý ba-ná-no-vý
+    me-ló-no-vý ci-tró-no-vý''',
 }
 SYL_POOL = '''ba be bi bo bu da de di do du ka ke ko ku la le li lo lu ma me mi mo
 mu na ne ni no nu pa pe pi po pu ra re ri ro ru sa se si so su ta te ti to tu va
@@ -168,29 +215,78 @@ for cat, words in EX4.items():
 write('exam4', ['id', 'word', 'correct', 'added', 'category'], rows)
 
 # ---------------------------------------------------------------- exercise 5
-# word:dual ('1': another of b/d/p in the gap gives a word too)
-EX5_WORDS = '''dub:0 bod:1 pod:1 buk:1 puk:1 pes:0 dom:0 babka:0 pero:0 búda:0
-pavúk:0 dedo:0 breza:0 dážď:0 polievka:0 bábika:0 obed:0 lopta:0 poduška:0
-banán:0 doska:0 pivnica:0 debna:0 pieseň:0 bubon:0 pastier:0 dievča:0 bager:0
-drak:1 brak:1 dáždnik:0 potok:0 bicykel:0 sobota:0 palec:0 dvere:0 budík:0'''.split()
-EX5_SENT = [
-    ('Dedo pije čaj.', '0'), ('Babka pečie koláč.', '0'), ('Pes beží do búdy.', '0'),
-    ('Brat má bubon.', '0'), ('Pavúk plete sieť.', '0'), ('Pod dubom je tieň.', '0'),
-    ('Dobre sa učíme.', '0'), ('Dážď padá na dvor.', '0'), ('Bábika spí v posteli.', '0'),
-    ('Pri potoku rastie buk.', '1'), ('Do domu prišiel pán.', '0'), ('Pekne sa bavíme.', '0'),
-    ('Deti sa hrajú s loptou.', '0'), ('Obed bude o dvanástej.', '0'), ('Padá biely sneh.', '0'),
-    ('Bobor stavia hrádzu.', '0'), ('Doma máme psa.', '0'), ('Pred domom je breza.', '0'),
-    ('Otec opravuje bicykel.', '0'), ('Sused má dobrého psa.', '0'), ('Podaj mi pohár.', '0'),
-    ('Babka pletie sveter.', '0'), ('Na obed je polievka.', '0'), ('Pod posteľou je papuča.', '0'),
-]
+# The gaps are the letters b, d, p (never the d of dz, dž): the first one in
+# a word, all of them in a sentence (the exercise draws two). `dual` is "1"
+# when another of b, d, p in a gap gives a word too: such a task needs the
+# recording, so it is left out without voice.
+EX5_WORDS = '''dub bod pod buk puk pes dom babka pero búda pavúk dedo breza dážď polievka bábika
+obed lopta poduška banán doska pivnica debna pieseň bubon dievča bager drak dáždnik potok
+bicykel sobota palec dvere budík balón bažant bocian bodka bublina budova bunda baterka brána
+brat dedina deka delfín dúha dvor dyňa dáma drevo palica papier paprika park pekár perník
+piesok pierko plot pohár pomaranč ponožka posteľ prasa pravítko pyžamo rybník hríb zub
+chlieb lopata lampa kapor kabát robot kolobežka hodiny jedlo voda sused ryba klobúk podlaha'''.split()
+EX5_SENT = '''Dedo pije čaj.
+Babka pečie koláč.
+Pes beží do búdy.
+Brat má bubon.
+Pavúk plete sieť.
+Pod dubom je tieň.
+Dobre sa učíme.
+Dážď padá na dvor.
+Bábika spí v posteli.
+Pri potoku rastie buk.
+Do domu prišiel pán.
+Pekne sa bavíme.
+Deti sa hrajú s loptou.
+Obed bude o dvanástej.
+Padá biely sneh.
+Bobor stavia hrádzu.
+Doma máme psa.
+Pred domom je breza.
+Otec opravuje bicykel.
+Sused má dobrého psa.
+Podaj mi pohár.
+Babka pletie sveter.
+Na obed je polievka.
+Pod posteľou je papuča.
+Babka pečie bábovku.
+Deti behajú po parku.
+Dedko pestuje papriku.
+Bocian sa brodí v potoku.
+Dievča drží balón.
+Pekár pečie dobrý chlieb.
+Veverička skáče po dube.
+Poštár nosí balíky.
+Mama kúpila banány a papriku.
+Obloha je belasá.'''.split('\n')
+
+
+def gap_letters(text, every):
+    """1-based positions of b, d, p that may become gaps."""
+    pos = [i for i, c in enumerate(text, 1) if c in 'bdp' and text[i:i + 1] not in ('z', 'ž')]
+    return pos if every else pos[:1]
+
+
+def other_word(text, positions):
+    """Whether another of b, d, p at one of the positions still gives a word."""
+    tries = []
+    for p in positions:
+        for c in 'bdp':
+            if c != text[p - 1]:
+                alt = text[:p - 1] + c + text[p:]
+                start = max(alt.rfind(' ', 0, p - 1) + 1, 0)
+                end = alt.find(' ', p - 1)
+                tries.append(alt[start:end if end >= 0 else len(alt)].strip('.,!?'))
+    return bool(known_words([t.lower() for t in tries]))
+
+
 rows = []
-for item in EX5_WORDS:
-    w, dual = item.split(':')
-    pos = next(i for i, c in enumerate(w, 1) if c in 'bdp' and w[i:i + 1] not in ('z', 'ž'))
-    rows.append((w, str(pos), '0', dual))
-for s, dual in EX5_SENT:
-    pos = '/'.join(str(i) for i, c in enumerate(s, 1) if c in 'bdp' and s[i:i + 1] not in ('z', 'ž'))
-    rows.append((s, pos, '1', dual))
+for w in EX5_WORDS:
+    pos = gap_letters(w, False)
+    rows.append((w, str(pos[0]), '0', '1' if other_word(w, pos) else '0'))
+for sent in EX5_SENT:
+    pos = gap_letters(sent, True)
+    rows.append((sent, '/'.join(map(str, pos)), '1', '1' if other_word(sent, pos) else '0'))
 write('exam5', ['id', 'word', 'pos', 'category', 'dual'], rows)
 
 # ------------------------------------------------------- exercises 14, 15, 18
@@ -288,7 +384,28 @@ Pri ceste kvitnú kvety.
 Nikola nosí nové topánky.
 Brat číta knihy o zvieratách.
 Nad mestom svieti slnko.
-Na dedine žijú milí ľudia.'''.split('\n')
+Na dedine žijú milí ľudia.
+Divé husi letia na juh.
+Nikto nevidel divú zver.
+Hodiny odbili poludnie.
+Vidím krásny západ slnka.
+Pani učiteľka nám číta rozprávky.
+V záhrade rastú dyne a tekvice.
+Nedeľa je deň oddychu.
+Sestra vyšíva nitkou.
+Dedinka leží pod horou.
+Sneh padá na tiché pole.
+Hodinky ukazujú čas.
+Sused má krásny dom.
+Vonku je dnes pekný deň.
+Krásny motýľ sadol na kvet.
+Divadlo sa začína o šiestej.
+Rodina sedí pri stole.
+Nitka sa zamotala.
+Ani jeden vtáčik nespieva.
+Nikdy nehovor nikdy.
+Deti tichučko spia.
+Na nebi svieti mesiac.'''.split('\n')
 EX6_SENT_FOREIGN = '''Na hodine matematiky počítame.
 Dirigent vedie orchester.
 Tiger má pruhy.
@@ -375,7 +492,10 @@ EX7_WORDS = '''kytica chytrý šišky džínsy kyslík chytiť knihy tichý čis
 kyselina bylinky kyslý silný milý pilník cibuľky líšky šípky myšky lipy ryby syry
 byty vidly mlyny pivnica slivky zimný divý vysypať ihrisko cvičiť bicykel krivý živý
 sivý šikovný rýchly bylina lipový výlety misky chvíľky kvetinky rybník motýlik syrový
-vysoký bystrý vtipný rybky kolibrík hríby čiapky sliviek'''.split()
+vysoký bystrý vtipný rybky kolibrík hríby čiapky sliviek
+kytičky rybičky lyžičky knižky ihličky vidličky hríbik čižmičky sýty lístky vtipy ryšavý mydliny
+cvičky zimníky píšťalky hrdinský blýskavý mydlový kríky psíky vtáčiky žirafy opičky víly diváci
+stĺpiky gitary kivi bicykle nožičky ručičky hlavičky sýkorky výšky pilníky'''.split()
 EX7_WORDS = [w for w in EX7_WORDS if w not in ('čiapky', 'sliviek')]
 EX7_SENT = '''Mama kúpila kyticu.
 Chlapci chytili rybu.
@@ -958,13 +1078,6 @@ def text_words():
     return words
 
 
-def dictionary_words(candidates):
-    """The candidates the Slovak spelling dictionary knows."""
-    out = subprocess.run(['hunspell', '-d', 'sk_SK', '-l', '-i', 'UTF-8'], input='\n'.join(candidates),
-                         capture_output=True, text=True, check=True).stdout.split()
-    return set(candidates) - set(out)
-
-
 def spellable(s):
     return not any(s[i] in SOFT17 and s[i + 1] == 'y' for i in range(len(s) - 1))
 
@@ -973,7 +1086,7 @@ def nonsense(candidates):
     known = text_words()
     cands = [c for c in dict.fromkeys(candidates)
              if spellable(c) and c not in known and not any(a in c for a in AVOID17)]
-    real = dictionary_words(cands)
+    real = known_words(cands)
     return [c for c in cands if c not in real]
 
 
@@ -1013,7 +1126,7 @@ SPOKEN = {
     # vowelless words the synthesiser would spell letter by letter
     'hlt': ("[[h'l-t]]", ''), 'mlč': ("[[m'l-tS]]", ''), 'kĺb': ("[[k'l:p]]", ''),
     # native words read hard
-    'zvonica': ('zvoňica', ''), 'Mladí hasiči cvičia.': ('Mlaďí hasiči cvičia.', ''),
+    'zvonica': ('zvoňica', ''), 'kohútik': ('kohúťik', ''), 'Mladí hasiči cvičia.': ('Mlaďí hasiči cvičia.', ''),
     # foreign words read soft
     'tiger': ('tyger', '1'), 'tím': ('tým', '1'), 'tipovať': ('typovať', '1'),
     'dinosaurus': ('dynosaurus', '1'), 'gymnastika': ('gymnastyka', '1'),
