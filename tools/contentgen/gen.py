@@ -340,11 +340,15 @@ ticho tyč tyčka tichý tisíc týždeň kytica motýľ vtipný cítiť platiť
 chytiť tichučký šaty byty kvety listy mosty ploty zlatý svätý kosti vety cesty čistiť
 tyčinka motyka
 nitka nikto nič nikdy nízky nikam niť nikde koník zvonica kniha slnečnica denník vinič ženích
-stany vlny ceny vrany pani pekný krásny hlavný zimný ovocný'''.split()
+stany vlny ceny vrany pani pekný krásny hlavný zimný ovocný
+divočina divy dýchanie záhrady jahody vody tykať tíško nikoho nízko zelenina hranica pivnica'''.split()
 EX6_FOREIGN = '''diktát dinosaurus diplom diéta disk dirigent diktovať rádio medicína
 titul tiger tím tipovať matematika atletika gymnastika informatika pneumatika fantastický
 automatický turisti cyklisti tenisti huslisti futbalisti hokejisti motoristi
-nikel technika mechanik klinika animovaný tunika kritika'''.split()
+nikel technika mechanik klinika animovaný tunika kritika
+diplomat diskusia diskotéka štúdio kandidát kondícia štadión titulok tímový tipy praktický
+aritmetika gitaristi atléti piloti klaviristi akrobati technik mechanika botanika kronika unikát
+melóny citróny balóny vagóny banány metódy módy epizódy'''.split()
 EX6_SENT = '''Deti sa hrajú na ihrisku.
 Ticho, dieťa spí.
 Na stene visia hodiny.
@@ -1134,6 +1138,9 @@ SPOKEN = {
     'huslisti': ('huslisty', '1'), 'futbalisti': ('futbalisty', '1'), 'hokejisti': ('hokejisty', '1'),
     'motoristi': ('motoristy', '1'), 'nikel': ('nykel', '1'), 'klinika': ('klinyka', '1'),
     'tunika': ('tunyka', '1'),
+    'kandidát': ('kandydát', '1'), 'kondícia': ('kondýcia', '1'), 'tipy': ('typy', '1'),
+    'gitaristi': ('gitaristy', '1'), 'atléti': ('atléty', '1'), 'piloti': ('piloty', '1'),
+    'klaviristi': ('klaviristy', '1'), 'akrobati': ('akrobaty', '1'),
     'Tiger má pruhy.': ('Tyger má pruhy.', 'tiger'),
     'Turisti idú na túru.': ('Turisty idú na túru.', 'turisti'),
     'Cyklisti jazdia na bicykloch.': ('Cyklisty jazdia na bicykloch.', 'cyklisti'),
