@@ -85,7 +85,11 @@ blesk trest stisk plášť brest zlosť drozd hvizd chvost plast
 strom sklad stroj strach strop stred skrýš sprej smrad sklon splav
 mrkva zrnko trpký srdce prsty zrnká strmý hrste vlhký krsty
 sestra sestry pastva mastný kostra bystrý pestrý miestny kostry cestný
-mama lopta škola auto voda ryba okno mesto ruka noha kniha jablko'''.split()
+mama lopta škola auto voda ryba okno mesto ruka noha kniha jablko
+kos pás dar hus sen vor dym med syn sud lak čaj háj máj hák šál sup lúč pán kôš sto dva zle hry
+dnu pri hrá ste hosť golf rast pásť rásť piecť niesť liezť hrom mrak dvor kvet plot chlieb zvuk
+hlas drak kruh zrná slzy hrdá tŕnie prvý vlčí srnec krčah prvák stráž slnko vlhká mlsný sprcha
+hrdlo'''.split()
 EX2_CATS = ["x-x", "xx-", "xxx", "x-xx", "xx-x", "xxx-", "xxxx", "xx-xx", "xxx-x", "xxxx-",
             "x-xxx-"]
 rows = []
@@ -310,7 +314,12 @@ mo-tý-li-ky ka-ma-rá-ti po-čí-ta-če ba-le-rí-na zá-chra-ná-ri tu-li-pá-
 ma-ka-ró-ny čo-ko-lá-da vi-ta-mí-ny ba-ná-no-vý ci-tró-no-vý me-ló-no-vý ná-mor-níc-ky
 lo-ko-mo-tí-va ze-le-ni-no-vý te-le-ví-zo-ry ka-ra-me-lo-vý po-ma-ran-čo-vý
 ča-ro-dej-ní-ci ma-te-ma-ti-ka pa-ra-daj-ko-vý po-čí-ta-čo-vý te-le-fo-nu-je
-ka-ma-rát-ka-mi tu-li-pá-no-vý čo-ko-lá-do-vý ma-ka-ró-no-vý'''.split()
+ka-ma-rát-ka-mi tu-li-pá-no-vý čo-ko-lá-do-vý ma-ka-ró-no-vý
+ná-mor-ní-ci ko-lá-či-ky ma-ľo-va-ný pa-ra-daj-ky ka-ra-mel-ky ra-ke-to-plán
+hu-dob-ní-ci bi-cyk-lis-ta ne-zá-bud-ka ob-ľú-be-ný
+ne-bo-jác-ny pri-ro-dze-ný ke-ra-mic-ký
+vy-ma-ľo-va-ný mo-to-cyk-lis-ta ča-ro-dej-ni-ca po-ma-ľo-va-ný ma-te-ma-ti-kár u-ni-ver-zi-ta
+ma-ri-o-ne-ta ne-bez-pe-čen-stvo ra-ke-to-plá-ny vy-u-čo-va-nie'''.split()
 EX15_PATTERNS = [".", "-", "..", "-.", ".-", ".-.", "-..", "..-", "...", "-.-"]
 r14, r15, r18 = [], [], []
 for syl in LEN:
@@ -1150,7 +1159,7 @@ SPOKEN = {
     'Cyklisti majú prilby.': ('Cyklisty majú prilby.', 'cyklisti'),
     'Na klinike pracujú chirurgovia.': ('Na klinyke pracujú chirurgovia.', 'klinike chirurgovia'),
     # foreign words the synthesiser already reads hard
-    'lokomotíva': ('', '1'),
+    'lokomotíva': ('', '1'), 'matematikár': ('', '1'), 'univerzita': ('', '1'),
     'Na hodine matematiky počítame.': ('', 'matematiky'),
     'Na atletike behávame.': ('', 'atletike'),
     'Pani učiteľka diktuje diktát.': ('', 'diktuje diktát'),
