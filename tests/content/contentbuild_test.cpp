@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <ostream>
+
 namespace mirvel {
 namespace {
 
@@ -31,6 +33,9 @@ const BrokenSource kBroken[] = {
     {"spoken form of no task", "spoken.tsv", "id\tword\tspoken\tforeign\n1\tkôň\tkuoň\t\n",
      "spoken.tsv:2: 'kôň' is played by no task"},
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BrokenSource& c, std::ostream* os) { *os << c.name; }
 
 class ContentBuildRefuses : public ::testing::TestWithParam<BrokenSource> {};
 
