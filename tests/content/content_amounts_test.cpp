@@ -102,8 +102,9 @@ std::vector<Selection> Combinations() {
                          And(Is("pos", QString::number(p)), Is("EXCEP", e)))});
       }
   for (int d = 0; d < 3; ++d)
-    s.push_back({"exam6", QStringLiteral("vety %1i/%1y bežná").arg(QStringLiteral("dtn").at(d)),
-                 [d](const Row& r) { return r["category"] == "1" && r["letter"].mid(d, 1) == "1" && r["EXCEP"] == "0"; }});
+    for (const char* e : {"0", "1"})
+      s.push_back({"exam6", QStringLiteral("vety %1i/%1y EXCEP %2").arg(QStringLiteral("dtn").at(d)).arg(e),
+                   [d, e](const Row& r) { return r["category"] == "1" && r["letter"].mid(d, 1) == "1" && r["EXCEP"] == e; }});
   s.push_back({"exam17", "ľahká", Is("category", "0"), 1, 20});
   s.push_back({"exam17", "ťažká", Is("category", "2"), 1, 20});
   s.push_back({"exam17", "dvojice", Is("category", "3"), 1, 20});

@@ -430,7 +430,20 @@ Dinosaurus bol obrovský.
 Nový tím vyhral zápas.
 Rádio hrá pesničky.
 Na gymnastike cvičíme.
-Pani učiteľka diktuje diktát.'''.split('\n')
+Pani učiteľka diktuje diktát.
+Na hodine informatiky pracujeme s počítačom.
+Technik opravil rádio.
+Mechanik opravuje pneumatiky.
+Dinosaury žili dávno.
+Kronika mesta je v múzeu.
+Na klinike pracuje nová lekárka.
+Tenisti hrajú na kurte.
+Diplomat cestuje do zahraničia.
+Tunika je dlhé tričko.
+Botanika skúma rastliny.
+Na štadióne hrajú futbalisti.
+Dirigent diriguje orchester.
+Kandidát dostal diplom.'''.split('\n')
 
 
 def finder_gap(text, consonant, pos):
@@ -1163,5 +1176,13 @@ SPOKEN = {
     'Na hodine matematiky počítame.': ('', 'matematiky'),
     'Na atletike behávame.': ('', 'atletike'),
     'Pani učiteľka diktuje diktát.': ('', 'diktuje diktát'),
+    'Na hodine informatiky pracujeme s počítačom.': ('', 'informatiky'),
+    'Mechanik opravuje pneumatiky.': ('', 'pneumatiky'),
+    'Na klinike pracuje nová lekárka.': ('Na klinyke pracuje nová lekárka.', 'klinike'),
+    'Tenisti hrajú na kurte.': ('Tenisty hrajú na kurte.', 'tenisti'),
+    'Tunika je dlhé tričko.': ('Tunyka je dlhé tričko.', 'tunika'),
+    'Na štadióne hrajú futbalisti.': ('Na štadióne hrajú futbalisty.', 'štadióne futbalisti'),
+    'Dirigent diriguje orchester.': ('', 'dirigent diriguje'),
+    'Kandidát dostal diplom.': ('Kandydát dostal diplom.', 'kandidát'),
 }
 write('spoken', ['id', 'word', 'spoken', 'foreign'], [(w, s, f) for w, (s, f) in SPOKEN.items()])
