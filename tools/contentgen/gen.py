@@ -357,7 +357,9 @@ automatický turisti cyklisti tenisti huslisti futbalisti hokejisti motoristi
 nikel technika mechanik klinika animovaný tunika kritika
 diplomat diskusia diskotéka štúdio kandidát kondícia štadión titulok tímový tipy praktický
 aritmetika gitaristi atléti piloti klaviristi akrobati technik mechanika botanika kronika unikát
-melóny citróny balóny vagóny banány metódy módy epizódy'''.split()
+melóny citróny balóny vagóny banány metódy módy epizódy
+kandidátka kondičný indický melodický rekordy akordy kódy balady šarády trendy pyramídy tímy
+titulný tinktúra niklový kamióny telefóny vitamíny makaróny tulipány'''.split()
 EX6_SENT = '''Deti sa hrajú na ihrisku.
 Ticho, dieťa spí.
 Na stene visia hodiny.
@@ -1163,6 +1165,8 @@ SPOKEN = {
     'kandidát': ('kandydát', '1'), 'kondícia': ('kondýcia', '1'), 'tipy': ('typy', '1'),
     'gitaristi': ('gitaristy', '1'), 'atléti': ('atléty', '1'), 'piloti': ('piloty', '1'),
     'klaviristi': ('klaviristy', '1'), 'akrobati': ('akrobaty', '1'),
+    'kandidátka': ('kandydátka', '1'), 'kondičný': ('kondyčný', '1'), 'tímy': ('týmy', '1'),
+    'tinktúra': ('tynktúra', '1'), 'niklový': ('nyklový', '1'),
     'Tiger má pruhy.': ('Tyger má pruhy.', 'tiger'),
     'Turisti idú na túru.': ('Turisty idú na túru.', 'turisti'),
     'Cyklisti jazdia na bicykloch.': ('Cyklisty jazdia na bicykloch.', 'cyklisti'),
