@@ -658,21 +658,21 @@ write('exam9', ['id', 'word'], [(w,) for w in EX9])
 # with the y after it.
 EX10 = [
     """by aby keby byť bývať bydlisko obyvateľ byt nábytok dobytok obyčaj obyčajný bystrý bylina
-    kobyla býk bylinka bylinkový kobylka býček bystrina obývačka bývanie zbytočný prebytok bytosť""",
+    kobyla býk bylinka bylinkový kobylka býček bystrina obývačka bývanie zbytočný prebytok bytosť bývalý bytový bylinkár prebývať""",
     """pýcha pyšný pýšiť pysk pyskatý pytač pytačky pýtať opýtať spýtať pytliak pykať kopyto kopýtko
-    prepych prepychový""",
+    prepych prepychový vypytovať spýtavý pyšne kopytník pýtanie""",
     """my mykať mýliť hmyz myš myseľ mydlo myť umývať mýto priemysel žmýkať smykať hmýriť myška
-    mydliny myšlienka omyl umývadlo pomýliť zmysel mydlový mys""",
+    mydliny myšlienka omyl umývadlo pomýliť zmysel mydlový mys umyť umytý myslieť mýlka priemyselný myší vymyslieť""",
     """vy vykať vysoký výška výr vydra vyť zvyk zvyknúť výskať vyžla povyk vyhňa vysoko zvyčajne
-    výlet vyhrať""",
+    výlet vyhrať zvyčajný výskanie návyk zvyknutý vybrať výhra vyskočiť výstava vychovať výťah vyrásť výhľad vyčistiť""",
     """ryba rybník rýchly rýchlik ryť rýpať rytier ryčať rys rysovať ryšavý ryža rýľ hrýzť kryť skryť
-    strýko bryndza koryto korytnačka kryha rybár rybička rýchlosť ukryť strýčko""",
+    strýko bryndza koryto korytnačka kryha rybár rybička rýchlosť ukryť strýčko rýchlo rytiersky ryžový""",
     """jazyk jazýček jazykový jazykoveda nazývať ozývať prizývať pozývať vyzývať vzývať prezývka
-    prezývať""",
+    prezývať vyzývavý pozývanie""",
     """syn sýty syr sypať sychravý sykať sýkorka syseľ sypký sýpka syčať syrový sýtiť synovec nasypať
-    nasýtiť posypať""",
+    nasýtiť posypať sýtosť rozsypať vysypať synček sykot nasýtený syčanie sykavka presypať zasypať""",
     """lyže lýtko lyko lysý slýchať plyn plytký mlyn vzlykať lyžica lyžiar mlynár plyš splývať plynúť
-    blýskať pomaly lyžovať lyžička mlynček plynový plyšový lysina""",
+    blýskať pomaly lyžovať lyžička mlynček plynový plyšový lysina lyžovačka mlynský plytčina blýskavý lyžiarsky splynúť vzlyk""",
 ]
 rows = []
 for cat, line in enumerate(EX10):
