@@ -307,14 +307,14 @@ sto-lič-ka pís-men-ko ja-blo-ne pí-sa-nie čí-ta-nie spie-va-jú krá-ča-j�
 rá-ta-nie ví-ta-jú pý-ta-jú zá-hra-da ná-ra-mok ve-ve-rič-ka
 mo-tý-le há-da-me ú-lo-ha ú-lo-hy ká-vo-var po-čí-tač zá-hrad-ník ná-mor-ník
 zá-chra-nár sú-ťa-že ra-dost-ný vy-so-ký ze-le-ný 
-ze-le-ni-na te-le-fó-ny ka-ma-rát-ka mo-tor-ka-mi ča-ro-dej-ník
+ze-le-ni-na te-le-fó-ny ka-ma-rát-ka mo-tor-ká-ri ča-ro-dej-ník
 po-ma-ran-če ka-len-dá-re ja-ho-do-vý ma-li-no-vý pa-ra-daj-ka
 zá-hrad-ní-ci vý-let-ní-ci pís-men-ká ko-ru-no-vý ze-mia-ko-vý
 mo-tý-li-ky ka-ma-rá-ti po-čí-ta-če ba-le-rí-na zá-chra-ná-ri tu-li-pá-ny
 ma-ka-ró-ny čo-ko-lá-da vi-ta-mí-ny ba-ná-no-vý ci-tró-no-vý me-ló-no-vý ná-mor-níc-ky
 lo-ko-mo-tí-va ze-le-ni-no-vý te-le-ví-zo-ry ka-ra-me-lo-vý po-ma-ran-čo-vý
 ča-ro-dej-ní-ci ma-te-ma-ti-ka pa-ra-daj-ko-vý po-čí-ta-čo-vý te-le-fo-nu-je
-ka-ma-rát-ka-mi tu-li-pá-no-vý čo-ko-lá-do-vý ma-ka-ró-no-vý
+tu-li-pá-no-vý čo-ko-lá-do-vý ma-ka-ró-no-vý
 ná-mor-ní-ci ko-lá-či-ky ma-ľo-va-ný pa-ra-daj-ky ka-ra-mel-ky ra-ke-to-plán
 hu-dob-ní-ci bi-cyk-lis-ta ne-zá-bud-ka ob-ľú-be-ný
 ne-bo-jác-ny pri-ro-dze-ný ke-ra-mic-ký
@@ -1084,7 +1084,7 @@ CLUSTERS17 = ['bl', 'br', 'dl', 'dr', 'hl', 'hr', 'kl', 'kr', 'ml', 'mr', 'pl', 
 FINAL17 = 'bdkmnprstvz'
 # Syllables that would read as rude words are never offered.
 AVOID17 = {'jeb', 'hov', 'kur', 'pic', 'sra', 'ser', 'kok', 'cur', 'pip', 'sop', 'sos', 'pič', 'kut',
-           'čur', 'piča', 'srač', 'hovn', 'kak', 'kaka', 'sral', 'prd', 'prdel'}
+           'čur', 'piča', 'srač', 'hovn', 'kak', 'kaka', 'sral', 'prd', 'prdel', 'srom'}
 
 
 def text_words():
