@@ -206,5 +206,22 @@ TEST(ContentAmounts, Exercise10CoversTheSelectedWords) {
   EXPECT_TRUE(problems.empty()) << problems.text();
 }
 
+// Exercise 8 trains i/y after dz, dž and j too, not only after the usual
+// soft and hard consonants.
+TEST(ContentAmounts, Exercise8TrainsIYAfterDzDzAndJ) {
+  Problems problems;
+  for (const QString& e : {QStringLiteral("dz"), QStringLiteral("dž"), QStringLiteral("j")}) {
+    const int n = CountWhere(Sources("exam8"), [&e](const Row& r) {
+      const QString t = r["word"].section('(', 0, 0).toLower();
+      for (int p = 0; p + e.size() < t.size(); ++p)
+        if (t.mid(p, e.size()) == e && IsGapVowel(t, p + static_cast<int>(e.size()))) return true;
+      return false;
+    });
+    std::printf("exam8   i/y po %s: %d tasks\n", qPrintable(e), n);
+    if (n < 3) problems.Add("exam8", "-", QStringLiteral("only %1 tasks with i/y after %2").arg(n).arg(e));
+  }
+  EXPECT_TRUE(problems.empty()) << problems.text();
+}
+
 }  // namespace
 }  // namespace mirvel

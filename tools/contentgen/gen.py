@@ -629,7 +629,8 @@ Kivi a hrušky sú zdravé ovocie.
 Na klinike pracujú chirurgovia.
 Kúpili sme nový bicykel.
 Cisterna vezie čistú vodu.
-Gitarista hrá veselé piesne na gitare.'''.split('\n'),
+Gitarista hrá veselé piesne na gitare.
+Brat nosí modré džínsy.'''.split('\n'),
 }
 rows = []
 for (cat, excep), items in EX8.items():
