@@ -661,17 +661,17 @@ EX10 = [
     """by aby keby byť bývať bydlisko obyvateľ byt nábytok dobytok obyčaj obyčajný bystrý bylina
     kobyla býk bylinka bylinkový kobylka býček bystrina obývačka bývanie zbytočný prebytok bytosť bývalý bytový bylinkár prebývať""",
     """pýcha pyšný pýšiť pysk pyskatý pytač pytačky pýtať opýtať spýtať pytliak pykať kopyto kopýtko
-    prepych prepychový vypytovať spýtavý pyšne kopytník pýtanie""",
+    prepych prepychový vypytovať spýtavý pyšne kopytník pýtanie vypýtať pyré""",
     """my mykať mýliť hmyz myš myseľ mydlo myť umývať mýto priemysel žmýkať smykať hmýriť myška
     mydliny myšlienka omyl umývadlo pomýliť zmysel mydlový mys umyť umytý myslieť mýlka priemyselný myší vymyslieť""",
     """vy vykať vysoký výška výr vydra vyť zvyk zvyknúť výskať vyžla povyk vyhňa vysoko zvyčajne
     výlet vyhrať zvyčajný výskanie návyk zvyknutý vybrať výhra vyskočiť výstava vychovať výťah vyrásť výhľad vyčistiť""",
     """ryba rybník rýchly rýchlik ryť rýpať rytier ryčať rys rysovať ryšavý ryža rýľ hrýzť kryť skryť
-    strýko bryndza koryto korytnačka kryha rybár rybička rýchlosť ukryť strýčko rýchlo rytiersky ryžový""",
+    strýko bryndza koryto korytnačka kryha rybár rybička rýchlosť ukryť strýčko rýchlo rytiersky ryžový rybací""",
     """jazyk jazýček jazykový jazykoveda nazývať ozývať prizývať pozývať vyzývať vzývať prezývka
     prezývať vyzývavý pozývanie""",
     """syn sýty syr sypať sychravý sykať sýkorka syseľ sypký sýpka syčať syrový sýtiť synovec nasypať
-    nasýtiť posypať sýtosť rozsypať vysypať synček sykot nasýtený syčanie sykavka presypať zasypať""",
+    nasýtiť posypať sýtosť rozsypať vysypať synček sykot nasýtený syčanie sykavka presypať zasypať sypanie synovia synáčik""",
     """lyže lýtko lyko lysý slýchať plyn plytký mlyn vzlykať lyžica lyžiar mlynár plyš splývať plynúť
     blýskať pomaly lyžovať lyžička mlynček plynový plyšový lysina lyžovačka mlynský plytčina blýskavý lyžiarsky splynúť vzlyk""",
 ]
