@@ -89,7 +89,10 @@ mama lopta škola auto voda ryba okno mesto ruka noha kniha jablko
 kos pás dar hus sen vor dym med syn sud lak čaj háj máj hák šál sup lúč pán kôš sto dva zle hry
 dnu pri hrá ste hosť golf rast pásť rásť piecť niesť liezť hrom mrak dvor kvet plot chlieb zvuk
 hlas drak kruh zrná slzy hrdá tŕnie prvý vlčí srnec krčah prvák stráž slnko vlhká mlsný sprcha
-hrdlo'''.split()
+hrdlo
+kamarát zmrzlina bábika jahoda malina ceruzka lavica papuča korytnačka veverička žirafa koruna
+kapusta zelenina telefón pomaranč stolička čokoláda klobúk plač hlad chlad prach kľúč zlý psí
+kry trs'''.split()
 EX2_CATS = ["x-x", "xx-", "xxx", "x-xx", "xx-x", "xxx-", "xxxx", "xx-xx", "xxx-x", "xxxx-",
             "x-xxx-"]
 rows = []
