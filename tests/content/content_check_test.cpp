@@ -18,125 +18,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "content_sources.h"
 #include "store/store.h"
 #include "support/testdata.h"
 
 namespace mirvel {
 namespace {
 
-struct Row {
-  QString id;
-  QMap<QString, QString> field;
-  QString operator[](const QString& name) const { return field.value(name); }
-};
-
-struct Source {
-  QString table;
-  QStringList columns;
-  std::vector<Row> rows;
-  QString error;
-};
-
-const QStringList kTables = {"exam1",  "exam2",  "exam3",  "exam4",  "exam5",  "exam6",  "exam7",
-                             "exam8",  "exam9",  "exam10", "exam11", "exam12", "exam13", "exam14",
-                             "exam15", "exam16", "exam17", "exam18", "motivation"};
-const QStringList kPlayedTables = {"exam1", "exam2", "exam4",  "exam5",  "exam6",
-                                   "exam7", "exam8", "exam14", "exam15", "exam18"};
-
-Source ReadSource(const QString& table) {
-  Source source;
-  source.table = table;
-  QFile file(QStringLiteral(MIRVEL_TEST_SOURCE_DIR "/content/%1.tsv").arg(table));
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    source.error = "missing source " + file.fileName();
-    return source;
-  }
-  while (!file.atEnd()) {
-    QString line = QString::fromUtf8(file.readLine());
-    while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
-    if (line.trimmed().isEmpty() || line.startsWith('#')) continue;
-    const QStringList fields = line.split('\t');
-    if (source.columns.isEmpty()) {
-      source.columns = fields;
-      continue;
-    }
-    Row row;
-    row.id = fields.value(0);
-    for (int i = 0; i < source.columns.size(); ++i) row.field[source.columns[i]] = fields.value(i);
-    if (fields.size() != source.columns.size()) row.field["#bad"] = "1";
-    source.rows.push_back(row);
-  }
-  return source;
-}
-
-const Source& Sources(const QString& table) {
-  static QMap<QString, Source> cache;
-  if (!cache.contains(table)) cache.insert(table, ReadSource(table));
-  return cache[table];
-}
-
-class Problems {
- public:
-  void Add(const QString& table, const QString& id, const QString& reason) {
-    list_ << QStringLiteral("%1 id %2: %3").arg(table, id, reason);
-  }
-  bool empty() const { return list_.isEmpty(); }
-  std::string text() const { return list_.join('\n').toStdString(); }
-
- private:
-  QStringList list_;
-};
-
-// Slovak letter units: these pairs count as one letter.
-QStringList Units(const QString& word) {
-  static const QStringList kPairs = {"ch", "ia", "ie", "iu", "dz", "dž"};
-  QStringList units;
-  for (int i = 0; i < word.size();) {
-    if (i + 1 < word.size() && kPairs.contains(word.mid(i, 2))) {
-      units << word.mid(i, 2);
-      i += 2;
-    } else {
-      units << word.mid(i, 1);
-      i += 1;
-    }
-  }
-  return units;
-}
-
-bool IsVowel(QChar c) { return QStringLiteral("aáäeéiíoóôuúyý").contains(c.toLower()); }
-
-bool IsLongNucleus(const QString& unit) {
-  return QStringLiteral("áéíóúýôŕĺ").contains(unit.at(0)) || unit == "ia" || unit == "ie" ||
-         unit == "iu";
-}
-
-// "." short and "-" long per syllable nucleus: vowels, diphthongs and the
-// syllabic r, l, ŕ, ĺ standing between consonants.
-QString LengthPattern(const QString& word) {
-  const QStringList units = Units(word.toLower());
-  QString pattern;
-  for (int i = 0; i < units.size(); ++i) {
-    const QString& u = units[i];
-    if (IsVowel(u.at(0))) {
-      pattern += IsLongNucleus(u) ? '-' : '.';
-    } else if (QStringLiteral("rlŕĺ").contains(u.at(0))) {
-      const bool before = i > 0 && !IsVowel(units[i - 1].at(0));
-      const bool after = i + 1 >= units.size() || !IsVowel(units[i + 1].at(0));
-      if (before && after) pattern += IsLongNucleus(u) ? '-' : '.';
-    }
-  }
-  return pattern;
-}
-
-QString ConsonantPattern(const QString& word) {
-  QString pattern;
-  for (const QString& u : Units(word.toLower())) pattern += IsVowel(u.at(0)) ? '-' : 'x';
-  return pattern;
-}
-
-int CountWhere(const Source& source, const std::function<bool(const Row&)>& pred) {
-  return static_cast<int>(std::count_if(source.rows.begin(), source.rows.end(), pred));
-}
+using namespace content;  // NOLINT: the checks read like the rules they state
 
 TEST(ContentSources, EveryTableHasRowsWithUniqueIdsAndText) {
   Problems problems;
@@ -236,26 +125,6 @@ TEST(ContentSources, Exercise5GapPositionsPointAtBdp) {
     if (row["dual"] != "0" && row["dual"] != "1") problems.Add("exam5", row.id, "dual is not 0 or 1");
   }
   EXPECT_TRUE(problems.empty()) << problems.text();
-}
-
-// Positions (0-based) of i, í, y, ý that can become a gap: not the first
-// letter of ia, ie, iu.
-bool IsGapVowel(const QString& text, int i) {
-  return QStringLiteral("iíyý").contains(text.at(i)) &&
-         !(i + 1 < text.size() && QStringLiteral("aeu").contains(text.at(i + 1)));
-}
-
-// The gap of a word of exercise 6: the consonant's position for pos 0
-// (start), 1 (first pair), 2 (last pair); -1 when there is none.
-int SyllableGap(const QString& text, QChar consonant, const QString& pos) {
-  if (pos == "0") return 0;
-  int result = -1;
-  for (QChar v : QStringLiteral("iíyý")) {
-    const QString pair = QString(consonant) + v;
-    const int at = pos == "1" ? static_cast<int>(text.indexOf(pair)) : static_cast<int>(text.lastIndexOf(pair));
-    if (at >= 0) result = at;
-  }
-  return result;
 }
 
 TEST(ContentSources, Exercise6GapsLieWhereTheFiltersSay) {
