@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -95,8 +96,14 @@ class KeysTest : public test::LetterRunFixture {
     test::OnModal(QStringLiteral("TFResults"), [shown](QWidget* w) {
       shown->open = true;
       shown->tasks = w->findChild<QLabel*>(QStringLiteral("LGCount"))->text();
+      // A loaded machine may show the dialog before it gives its button the focus.
+      QElapsedTimer wait;
+      wait.start();
+      while (!w->focusWidget() && wait.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
       QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
       shown->correct = w->isVisible() ? QStringLiteral("still open") : QString();
+      // Left open, it would keep the test waiting for ever: the failure is reported instead.
+      if (w->isVisible()) w->close();
     }, 90000);
   }
 };
