@@ -82,7 +82,8 @@ void Draw(QPainter& p, IconKind kind, const QRectF& rect, bool disabled) {
       break;
     }
     case IconKind::Stop:
-      p.setBrush(colour(QColor(0xd9, 0x3b, 0x3b)));
+      // White: it stands on the red of "Zastaviť".
+      p.setBrush(colour(Qt::white));
       p.drawRoundedRect(QRectF(4.5, 4.5, 15, 15), 2, 2);
       break;
     case IconKind::Success: {
