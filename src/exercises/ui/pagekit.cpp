@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace mirvel::pagekit {
 namespace {
 
@@ -95,15 +97,29 @@ void ReplayEraseRow::ShowReplay(bool on) const {
 
 QFont FittedFont(QFont font, const QString& text, int width) {
   const bool pixels = font.pixelSize() > 0;
-  int size = pixels ? font.pixelSize() : font.pointSize();
-  while (size > 6 && QFontMetrics(font).horizontalAdvance(text) > width) {
-    --size;
+  const int largest = pixels ? font.pixelSize() : font.pointSize();
+  auto fits = [&](int size) {
     if (pixels) {
       font.setPixelSize(size);
     } else {
       font.setPointSize(size);
     }
+    return QFontMetrics(font).horizontalAdvance(text) <= width;
+  };
+  constexpr int kSmallest = 6;
+  if (largest <= kSmallest || fits(largest)) return font;
+  // Every size measured loads a font, so the search starts where the width in
+  // proportion to the size says and steps from there to the largest that fits.
+  const int advance = QFontMetrics(font).horizontalAdvance(text);
+  int size = std::clamp(static_cast<int>(static_cast<qint64>(largest) * width / std::max(1, advance)), kSmallest,
+                        largest - 1);
+  if (fits(size)) {
+    while (size + 1 < largest && fits(size + 1)) ++size;
+  } else {
+    while (size > kSmallest && !fits(size - 1)) --size;
+    if (size > kSmallest) --size;
   }
+  fits(size);
   return font;
 }
 
