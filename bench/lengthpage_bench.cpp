@@ -87,13 +87,3 @@ BENCHMARK(BM_ReadingWindowMove)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mirvel
-
-int main(int argc, char** argv) {
-  mirvel::test::SetUpTestEnvironment();
-  mirvel::MirvelApplication app(argc, argv);
-  mirvel::ApplyProgramFont(app);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

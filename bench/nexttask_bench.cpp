@@ -176,13 +176,3 @@ BENCHMARK(BM_AnswerToNextTaskShown)
 
 }  // namespace
 }  // namespace mirvel
-
-int main(int argc, char** argv) {
-  mirvel::test::SetUpTestEnvironment();
-  mirvel::MirvelApplication app(argc, argv);
-  mirvel::ApplyProgramFont(app);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -11,6 +11,10 @@ namespace mirvel {
 namespace {
 
 const QColor kInk(0x1f, 0x3f, 0x6f);
+const QColor kBlue(0x2f, 0x7d, 0xd1);
+const QColor kGreen(0x3c, 0xa5, 0x4a);
+const QColor kOrange(0xf0, 0xa5, 0x1e);
+const QColor kRed(0xd9, 0x3b, 0x3b);
 
 // Draws one picture into a 24 × 24 design square scaled to `rect`.
 void Draw(QPainter& p, IconKind kind, const QRectF& rect, bool disabled) {
@@ -45,16 +49,16 @@ void Draw(QPainter& p, IconKind kind, const QRectF& rect, bool disabled) {
       play.lineTo(20, 12);
       play.lineTo(6, 20.5);
       play.closeSubpath();
-      p.setBrush(colour(QColor(0x3c, 0xa5, 0x4a)));
+      p.setBrush(colour(kGreen));
       p.drawPath(play);
       break;
     }
     case IconKind::Results: {
-      p.setBrush(colour(QColor(0xf0, 0xa5, 0x1e)));
+      p.setBrush(colour(kOrange));
       p.drawRect(QRectF(3.5, 12, 4.5, 9));
-      p.setBrush(colour(QColor(0x2f, 0x7d, 0xd1)));
+      p.setBrush(colour(kBlue));
       p.drawRect(QRectF(9.75, 6, 4.5, 15));
-      p.setBrush(colour(QColor(0x3c, 0xa5, 0x4a)));
+      p.setBrush(colour(kGreen));
       p.drawRect(QRectF(16, 3, 4.5, 18));
       p.drawLine(QPointF(2, 21.5), QPointF(22, 21.5));
       break;
@@ -65,7 +69,7 @@ void Draw(QPainter& p, IconKind kind, const QRectF& rect, bool disabled) {
       for (int i = 0; i < 3; ++i) {
         p.setPen(ink);
         p.drawLine(QPointF(3, rows[i]), QPointF(21, rows[i]));
-        p.setBrush(colour(QColor(0xf0, 0xa5, 0x1e)));
+        p.setBrush(colour(kOrange));
         p.drawEllipse(QPointF(knobs[i], rows[i]), 2.8, 2.8);
       }
       break;
@@ -77,7 +81,7 @@ void Draw(QPainter& p, IconKind kind, const QRectF& rect, bool disabled) {
       body.moveTo(3.5, 21.5);
       body.cubicTo(3.5, 14, 20.5, 14, 20.5, 21.5);
       body.closeSubpath();
-      p.setBrush(colour(QColor(0x2f, 0x7d, 0xd1)));
+      p.setBrush(colour(kBlue));
       p.drawPath(body);
       break;
     }
@@ -87,7 +91,7 @@ void Draw(QPainter& p, IconKind kind, const QRectF& rect, bool disabled) {
       p.drawRoundedRect(QRectF(4.5, 4.5, 15, 15), 2, 2);
       break;
     case IconKind::Success: {
-      p.setBrush(colour(QColor(0x3c, 0xa5, 0x4a)));
+      p.setBrush(colour(kGreen));
       p.drawEllipse(QRectF(2, 2, 20, 20));
       p.setPen(QPen(colour(Qt::white), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
       p.setBrush(Qt::NoBrush);
@@ -115,7 +119,7 @@ void Draw(QPainter& p, IconKind kind, const QRectF& rect, bool disabled) {
       break;
     }
     case IconKind::Web: {
-      p.setBrush(colour(QColor(0x2f, 0x7d, 0xd1)));
+      p.setBrush(colour(kBlue));
       p.drawEllipse(QRectF(2, 2, 20, 20));
       p.setPen(QPen(colour(Qt::white), 1.4));
       p.setBrush(Qt::NoBrush);
@@ -126,7 +130,7 @@ void Draw(QPainter& p, IconKind kind, const QRectF& rect, bool disabled) {
       break;
     }
     case IconKind::Quit: {
-      p.setBrush(colour(QColor(0xd9, 0x3b, 0x3b)));
+      p.setBrush(colour(kRed));
       p.drawEllipse(QRectF(2, 2, 20, 20));
       p.setPen(QPen(colour(Qt::white), 2.6, Qt::SolidLine, Qt::RoundCap));
       p.drawLine(QPointF(8, 8), QPointF(16, 16));

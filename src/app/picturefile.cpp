@@ -24,9 +24,13 @@ class PendingPicture final : public QObject {
  public:
   explicit PendingPicture(QLabel* label) : QObject(label), label_(label) { label->installEventFilter(this); }
 
+  // The label's pending picture; null when it never had one.
+  static PendingPicture* Find(QLabel* label) {
+    return label->findChild<PendingPicture*>(QString(), Qt::FindDirectChildrenOnly);
+  }
   static PendingPicture* Of(QLabel* label) {
-    if (auto* p = label->findChild<PendingPicture*>(QString(), Qt::FindDirectChildrenOnly)) return p;
-    return new PendingPicture(label);
+    PendingPicture* p = Find(label);
+    return p ? p : new PendingPicture(label);
   }
 
   void Set(const QString& path, PictureFit fit) {
@@ -55,17 +59,16 @@ class PendingPicture final : public QObject {
 
 void ShowPictureFile(QLabel* label, const QString& path, PictureFit fit) {
   if (!label) return;
-  if (path.isEmpty() || !QFile::exists(path)) {
-    if (auto* p = label->findChild<PendingPicture*>(QString(), Qt::FindDirectChildrenOnly)) p->Drop();
+  const bool missing = path.isEmpty() || !QFile::exists(path);
+  if (!missing && !label->isVisible()) {
+    PendingPicture::Of(label)->Set(path, fit);
+    return;
+  }
+  if (PendingPicture* p = PendingPicture::Find(label)) p->Drop();
+  if (missing)
     label->clear();
-    return;
-  }
-  if (label->isVisible()) {
-    if (auto* p = label->findChild<PendingPicture*>(QString(), Qt::FindDirectChildrenOnly)) p->Drop();
+  else
     Load(label, path, fit);
-    return;
-  }
-  PendingPicture::Of(label)->Set(path, fit);
 }
 
 }  // namespace mirvel
