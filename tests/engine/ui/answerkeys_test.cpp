@@ -58,32 +58,53 @@ class KeysTest : public test::LetterRunFixture {
            << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName().toStdString() : "no");
   }
 
-  // Chooses an exercise from the menu bar with Alt+C and the arrow keys.
-  void ChooseByKeys(int exam_no) {
+  // Waits, with events running, until the condition holds or the time is up.
+  template <typename Condition>
+  static bool WaitUntil(Condition condition, int timeout_ms) {
+    QElapsedTimer wait;
+    wait.start();
+    while (!condition()) {
+      if (wait.elapsed() > timeout_ms) return false;
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+  }
+
+  // Chooses an exercise from the menu bar with Alt+C and the arrow keys. Each
+  // key goes to the menu open at that moment; the timer that sends them ends
+  // with the choice, so it never touches a later menu or run.
+  ::testing::AssertionResult ChooseByKeys(int exam_no) {
     form_->activateWindow();
     QApplication::setActiveWindow(form_.get());
-    auto step = std::make_shared<int>(0);
-    auto* timer = new QTimer(form_.get());
-    timer->setInterval(20);
     // Sluchové cvičenia is the first submenu; its first two entries are exercises 1 and 2.
     QList<Qt::Key> keys = {Qt::Key_Down, Qt::Key_Right};
     if (exam_no == 2) keys << Qt::Key_Down;
     keys << Qt::Key_Return;
-    // After the keys (or when they chose nothing) any menu left open is closed,
-    // so that a failure never leaves the test waiting.
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, step, keys] {
+    int step = 0;
+    QWidget* last_popup = nullptr;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
       QWidget* popup = QApplication::activePopupWidget();
-      if (*step >= keys.size() + 100) timer->deleteLater();
-      if (!popup) return;
-      QTest::keyClick(popup, *step < keys.size() ? keys.at(*step) : Qt::Key_Escape);
-      ++*step;
+      if (!popup || step >= keys.size()) return;
+      // Right opens the submenu: the next key waits until it is the active popup.
+      if (step > 0 && keys.at(step - 1) == Qt::Key_Right && popup == last_popup) return;
+      last_popup = popup;
+      QTest::keyClick(popup, keys.at(step++));
     });
-    timer->start();
+    timer.start();
     QTest::keyClick(form_.get(), Qt::Key_C, Qt::AltModifier);
-    QTRY_COMPARE_WITH_TIMEOUT(form_->CurrentExam(), exam_no, 5000);
+    const bool chosen = WaitUntil([&] { return form_->CurrentExam() == exam_no; }, 10000);
+    timer.stop();
+    // Any menu left open (a choice that went wrong) is closed.
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     // The offscreen platform leaves no window active after a menu closes.
     form_->activateWindow();
-    QTRY_VERIFY(QApplication::activeWindow() == form_.get());
+    WaitUntil([&] { return QApplication::activeWindow() == form_.get(); }, 5000);
+    if (!chosen)
+      return ::testing::AssertionFailure() << "the keys chose exercise " << form_->CurrentExam() << " after "
+                                           << step << " of " << keys.size() << " keys";
+    return ::testing::AssertionSuccess();
   }
 
   // Closes the result dialog with Enter once it opens.
@@ -118,7 +139,7 @@ TEST_F(KeysTest, AWholeRunIsPlayedWithTheKeyboardAlone) {
   for (const Case c : {Case{1, false}, Case{1, true}, Case{2, false}, Case{2, true}}) {
     SCOPED_TRACE(testing::Message() << "exercise " << c.exam << (c.teaching ? " teaching" : " testing"));
     ResultStore(form_->store()).DeleteAllResults();
-    ChooseByKeys(c.exam);
+    ASSERT_TRUE(ChooseByKeys(c.exam));
     ASSERT_TRUE(TabTo("SELimit"));
     Key(Qt::Key_A, Qt::ControlModifier);
     Type(QStringLiteral("2"));
@@ -203,7 +224,7 @@ TEST_F(KeysTest, EachKeyPressesItsControl) {
     ASSERT_NE(control, nullptr);
     // A letter r on a button would be typed instead of replaying.
     if (c.key == Qt::Key_R && Letter(QStringLiteral("r"))) continue;
-    if (c.key == Qt::Key_F5 || c.key == Qt::Key_R) QTRY_VERIFY_WITH_TIMEOUT(control->isEnabled(), 10000);
+    if (c.key == Qt::Key_F5 || c.key == Qt::Key_R) ASSERT_TRUE(WaitUntil([control] { return control->isEnabled(); }, 10000));
     QSignalSpy pressed(control, &QAbstractButton::clicked);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form_.get(), c.key, Qt::NoModifier);
     EXPECT_EQ(pressed.count(), 1);
