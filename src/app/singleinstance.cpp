@@ -2,13 +2,17 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cstring>
 
 namespace mirvel {
 namespace {
@@ -19,10 +23,21 @@ QString RuntimeFolder() {
   return dir;
 }
 
+// The wake-up socket's address; false when the path does not fit one.
+bool SocketAddress(sockaddr_un* address) {
+  const QByteArray path = QFile::encodeName(SingleInstance::ServerPath());
+  std::memset(address, 0, sizeof *address);
+  address->sun_family = AF_UNIX;
+  if (path.size() >= static_cast<qsizetype>(sizeof address->sun_path)) return false;
+  std::memcpy(address->sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+  return true;
+}
+
 }  // namespace
 
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}
 SingleInstance::~SingleInstance() {
+  if (server_fd_ >= 0) ::close(server_fd_);
   if (lock_fd_ >= 0) ::close(lock_fd_);
 }
 
@@ -43,23 +58,42 @@ bool SingleInstance::Acquire() {
 }
 
 bool SingleInstance::WakeRunningInstance() {
-  QLocalSocket socket;
-  socket.connectToServer(ServerPath());
-  if (!socket.waitForConnected(1000)) return false;
-  socket.write("MIRVEL_RUN");
-  socket.waitForBytesWritten(1000);
-  socket.disconnectFromServer();
-  return true;
+  sockaddr_un address;
+  if (!SocketAddress(&address)) return false;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  // The connection is the wake-up; the text only names it.
+  const bool woken = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  if (woken) {
+    static const char kMessage[] = "MIRVEL_RUN";
+    [[maybe_unused]] const ssize_t sent = ::send(fd, kMessage, sizeof kMessage - 1, MSG_NOSIGNAL);
+  }
+  ::close(fd);
+  return woken;
 }
 
 void SingleInstance::Listen() {
-  QLocalServer::removeServer(ServerPath());
-  server_ = new QLocalServer(this);
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
-  server_->listen(ServerPath());
-  connect(server_, &QLocalServer::newConnection, this, [this] {
-    while (QLocalSocket* s = server_->nextPendingConnection()) {
-      connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+  if (server_fd_ >= 0) return;
+  sockaddr_un address;
+  if (!SocketAddress(&address)) return;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return;
+  // The lock is ours, so a socket file left there is from an instance that has ended.
+  ::unlink(address.sun_path);
+  const mode_t before = ::umask(0077);  // only this user may wake the program
+  const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  ::umask(before);
+  if (!bound || ::listen(fd, 4) != 0) {
+    ::close(fd);
+    return;
+  }
+  server_fd_ = fd;
+  auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+  connect(notifier, &QSocketNotifier::activated, this, [this] {
+    for (;;) {
+      const int client = ::accept4(server_fd_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (client < 0) break;
+      ::close(client);
       Q_EMIT WakeUp();
     }
   });

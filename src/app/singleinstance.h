@@ -3,12 +3,10 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-
 namespace mirvel {
 
 // The guard against a second instance: the lock "MIRVEL_Mutex" marks a
-// running instance, the local server "MIRVEL_RUN" receives the wake-up.
+// running instance, the local socket "MIRVEL_RUN" receives the wake-up.
 // Both live in the user's runtime folder (XDG_RUNTIME_DIR, else the temp folder).
 // The lock is an advisory lock on an open file: the system drops it with the
 // process, however that ends, so no lock is ever left stale.
@@ -33,7 +31,7 @@ class SingleInstance final : public QObject {
 
  private:
   int lock_fd_ = -1;
-  QLocalServer* server_ = nullptr;
+  int server_fd_ = -1;
 };
 
 }  // namespace mirvel

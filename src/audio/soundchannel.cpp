@@ -4,8 +4,7 @@
 #include <QMetaObject>
 #include <QThread>
 
-#include <SDL.h>
-#include <mpg123.h>
+#include "audio/audiolibs.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,48 +13,53 @@ namespace mirvel {
 
 namespace {
 
-bool EnsureAudio() {
-  static const bool ok = [] {
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+// The sound libraries with the output subsystem started, or nullptr.
+const AudioLibs* EnsureAudio() {
+  static const AudioLibs* ready = [] () -> const AudioLibs* {
+    const AudioLibs* audio = Audio();
+    if (!audio) return nullptr;
+    if (audio->SDL_WasInit(SDL_INIT_AUDIO) == 0 && audio->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       // No usable driver: fall back to the silent one.
-      SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-      return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+      audio->SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+      if (audio->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     }
-    return true;
+    return audio;
   }();
-  return ok;
+  return ready;
 }
 
 // Decodes a whole MP3 file into signed 16-bit samples.
 bool DecodeMp3(const QString& path, std::vector<std::uint8_t>* out, long* rate, int* channels) {
   if (!QFile::exists(path)) return false;
-  static const bool init_ok = mpg123_init() == MPG123_OK;
+  const AudioLibs* audio = Audio();
+  if (!audio) return false;
+  static const bool init_ok = audio->mpg123_init() == MPG123_OK;
   if (!init_ok) return false;
   int err = 0;
-  mpg123_handle* h = mpg123_new(nullptr, &err);
+  mpg123_handle* h = audio->mpg123_new(nullptr, &err);
   if (!h) return false;
   bool ok = false;
-  mpg123_param(h, MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
+  audio->mpg123_param(h, MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
   const QByteArray name = QFile::encodeName(path);
   int encoding = 0;
-  if (mpg123_open(h, name.constData()) == MPG123_OK &&
-      mpg123_getformat(h, rate, channels, &encoding) == MPG123_OK) {
-    mpg123_format_none(h);
-    mpg123_format(h, *rate, *channels, MPG123_ENC_SIGNED_16);
+  if (audio->mpg123_open(h, name.constData()) == MPG123_OK &&
+      audio->mpg123_getformat(h, rate, channels, &encoding) == MPG123_OK) {
+    audio->mpg123_format_none(h);
+    audio->mpg123_format(h, *rate, *channels, MPG123_ENC_SIGNED_16);
     out->clear();
     unsigned char buf[16384];
     for (;;) {
       size_t done = 0;
-      const int r = mpg123_read(h, buf, sizeof buf, &done);
+      const int r = audio->mpg123_read(h, buf, sizeof buf, &done);
       out->insert(out->end(), buf, buf + done);
       if (r == MPG123_NEW_FORMAT || r == MPG123_OK) continue;
       ok = r == MPG123_DONE;
       break;
     }
     ok = ok && !out->empty();
-    mpg123_close(h);
+    audio->mpg123_close(h);
   }
-  mpg123_delete(h);
+  audio->mpg123_delete(h);
   return ok;
 }
 
@@ -67,7 +71,8 @@ SoundChannel::~SoundChannel() { CloseDevice(); }
 
 bool SoundChannel::OpenDevice() {
   if (device_ != 0) return true;
-  if (!EnsureAudio()) return false;
+  const AudioLibs* audio = EnsureAudio();
+  if (!audio) return false;
   SDL_AudioSpec want{};
   want.freq = kOutputRate;
   want.format = AUDIO_S16SYS;
@@ -77,13 +82,13 @@ bool SoundChannel::OpenDevice() {
   want.userdata = this;
   SDL_AudioSpec have{};
   // No changes allowed: SDL converts to whatever the hardware wants.
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  device_ = audio->SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {
     // The device is gone or busy: keep the timing with the silent driver.
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    audio->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audio->SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (audio->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    device_ = audio->SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   }
   buffer_ms_ = have.freq > 0 ? 1000 * have.samples / have.freq : 0;
   return device_ != 0;
@@ -92,7 +97,7 @@ bool SoundChannel::OpenDevice() {
 void SoundChannel::CloseDevice() {
   if (device_ != 0) {
     // Closing waits for the callback to return.
-    SDL_CloseAudioDevice(device_);
+    Audio()->SDL_CloseAudioDevice(device_);
     device_ = 0;
   }
   done_ = true;
@@ -104,18 +109,19 @@ bool SoundChannel::ToOutputFormat(const std::uint8_t* data, std::size_t size, st
     out->assign(data, data + size);
     return true;
   }
-  if (!EnsureAudio()) return false;
-  SDL_AudioStream* stream = SDL_NewAudioStream(format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS,
+  const AudioLibs* audio = EnsureAudio();
+  if (!audio) return false;
+  SDL_AudioStream* stream = audio->SDL_NewAudioStream(format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS,
                                                kOutputChannels, kOutputRate);
   if (!stream) return false;
-  bool ok = SDL_AudioStreamPut(stream, data, static_cast<int>(size)) == 0 && SDL_AudioStreamFlush(stream) == 0;
+  bool ok = audio->SDL_AudioStreamPut(stream, data, static_cast<int>(size)) == 0 && audio->SDL_AudioStreamFlush(stream) == 0;
   if (ok) {
-    out->resize(static_cast<std::size_t>(std::max(0, SDL_AudioStreamAvailable(stream))));
-    const int got = SDL_AudioStreamGet(stream, out->data(), static_cast<int>(out->size()));
+    out->resize(static_cast<std::size_t>(std::max(0, audio->SDL_AudioStreamAvailable(stream))));
+    const int got = audio->SDL_AudioStreamGet(stream, out->data(), static_cast<int>(out->size()));
     ok = got >= 0;
     out->resize(ok ? static_cast<std::size_t>(got) : 0);
   }
-  SDL_FreeAudioStream(stream);
+  audio->SDL_FreeAudioStream(stream);
   return ok;
 }
 
@@ -130,7 +136,7 @@ bool SoundChannel::Start(std::vector<std::uint8_t> samples, bool notify) {
     ++generation_;
     done_ = false;
   }
-  SDL_PauseAudioDevice(device_, 0);
+  Audio()->SDL_PauseAudioDevice(device_, 0);
   return true;
 }
 
@@ -179,7 +185,7 @@ void SoundChannel::Stop(bool wait) {
     position_ = 0;
     done_ = true;
   }
-  if (device_ != 0) SDL_PauseAudioDevice(device_, 1);
+  if (device_ != 0) Audio()->SDL_PauseAudioDevice(device_, 1);
 }
 
 bool SoundChannel::IsPlaying() const { return device_ != 0 && !done_.load(); }

@@ -224,7 +224,9 @@ TEST_F(KeysTest, EachKeyPressesItsControl) {
     ASSERT_NE(control, nullptr);
     // A letter r on a button would be typed instead of replaying.
     if (c.key == Qt::Key_R && Letter(QStringLiteral("r"))) continue;
-    if (c.key == Qt::Key_F5 || c.key == Qt::Key_R) ASSERT_TRUE(WaitUntil([control] { return control->isEnabled(); }, 10000));
+    if (c.key == Qt::Key_F5 || c.key == Qt::Key_R) {
+      ASSERT_TRUE(WaitUntil([control] { return control->isEnabled(); }, 10000));
+    }
     QSignalSpy pressed(control, &QAbstractButton::clicked);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form_.get(), c.key, Qt::NoModifier);
     EXPECT_EQ(pressed.count(), 1);
