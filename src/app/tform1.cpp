@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -401,38 +403,36 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FirstShow() {
-  // Each half in one transaction: the start then waits on two synchronous
-  // writes of the engine instead of one per statement. None spans the login
-  // window, where a pupil may take as long as they like.
-  {
-    ConfigBatch batch(*store_);
-    // 1.
-    settings_page_->RestoreProgramSettings();
-    settings_page_->ApplyProgramSettings();
-    program_settings_read_ = true;
-    // 2.
-    login_->FillLoginGrid();
-    batch.Commit();
-  }
+  // One transaction for the whole first showing, so the start waits on one
+  // synchronous write of the engine instead of one per statement. It never
+  // spans the login window, where a pupil may take as long as they like:
+  // there the first half is committed before the window opens.
+  std::optional<ConfigBatch> batch(std::in_place, *store_);
+  // 1.
+  settings_page_->RestoreProgramSettings();
+  settings_page_->ApplyProgramSettings();
+  program_settings_read_ = true;
+  // 2.
+  login_->FillLoginGrid();
   // 3.
   if (!settings_page_->AutoLogin()) {
+    batch->Commit();
+    batch.reset();
     SetProgramIcon();
     login_->exec();
+    batch.emplace(*store_);
   }
-  {
-    ConfigBatch batch(*store_);
-    // 4. and 5.
-    ApplyCurrentUser();
-    run_page_->ResetRunDisplay();
-    first_show_done_ = true;
-    // 6. - 8.
-    settings_page_->LoadUserSettings();
-    store_->CountProgramStart();
-    if (store_->GetVersion() != QLatin1String("1")) store_->SetVersion(QStringLiteral("1"));
-    // 9.
-    run_page_->KeepAllListsChecked();
-    batch.Commit();
-  }
+  // 4. and 5.
+  ApplyCurrentUser();
+  run_page_->ResetRunDisplay();
+  first_show_done_ = true;
+  // 6. - 8.
+  settings_page_->LoadUserSettings();
+  store_->CountProgramStart();
+  if (store_->GetVersion() != QLatin1String("1")) store_->SetVersion(QStringLiteral("1"));
+  // 9.
+  run_page_->KeepAllListsChecked();
+  batch->Commit();
   Q_EMIT FirstShowFinished();
   // A large picture to decode: once the window is ready, unless the login window needed it.
   QTimer::singleShot(0, this, &TForm1::SetProgramIcon);
