@@ -7,7 +7,7 @@ PACKAGES=(
   cmake g++ ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase qt6-translations-l10n
   firebird3.0-server-core firebird3.0-utils
-  libmpg123-dev libsdl2-dev
+  libmpg123-dev libsdl2-dev libxcb1-dev
   espeak-ng lame sox libsox-fmt-mp3 librsvg2-bin imagemagick
   hunspell hunspell-sk libxml2-utils
   libgtest-dev libgmock-dev libbenchmark-dev
