@@ -188,9 +188,8 @@ bool TForm1::Create(QString* message, QString* detail) {
   if (!Store::HasRoom(Store::LockDirectory(), &reason)) return full_disk();
   if (!store_->Open(data_folder_, &reason)) return broken();
 
-  // 7. and 8. Mark-threshold mirrors and the results grid columns.
+  // 7. and 8. Mark-threshold mirrors (the results grid sets its columns when first built).
   settings_page_->CopyThresholdMirrors();
-  results_page_->SetUpGridColumns();
 
   // 9. No run, no exercise, no pause; empty task list (run engine).
   running_ = false;

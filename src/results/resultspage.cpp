@@ -95,7 +95,13 @@ QLabel* Swatch(QWidget* parent, const QColor& colour) {
 
 ResultsPage::ResultsPage(TForm1* form, QWidget* parent) : QWidget(parent), form_(form) {
   setObjectName(QStringLiteral("TSResults"));
+}
+
+bool ResultsPage::EnsureBuilt() {
+  if (grid_) return false;
   BuildPanel();
+  SetUpGridColumns();
+  return true;
 }
 
 void ResultsPage::BuildPanel() {
@@ -231,6 +237,7 @@ void ResultsPage::SetUpGridColumns() {
 }
 
 void ResultsPage::ShowResultsPage() {
+  EnsureBuilt();
   form_->ShowPage(this);
   RefreshResults();
   grid_->setFocus();
@@ -238,6 +245,7 @@ void ResultsPage::ShowResultsPage() {
 }
 
 void ResultsPage::RefreshResults() {
+  EnsureBuilt();
   const QString today = reference_date_.isValid() ? SqlDate(reference_date_) : QStringLiteral("CURRENT_DATE");
   ResultsView view;
   view.period = filter_->currentIndex();
@@ -281,6 +289,7 @@ int ResultsPage::SelectedRows(int* first) const {
 }
 
 void ResultsPage::SBDetailClick() {
+  EnsureBuilt();
   int first = 0;
   const int selected = SelectedRows(&first);
   if (model_->rowCount() == 0 || selected == 0) {
@@ -295,6 +304,7 @@ void ResultsPage::SBDetailClick() {
 }
 
 void ResultsPage::SBDelItemClick() {
+  EnsureBuilt();
   if (model_->rowCount() == 0) {
     form_->AskQuestion(kInformation, kEmptyTable, true);
     return;
@@ -322,6 +332,7 @@ void ResultsPage::SBDelItemClick() {
 }
 
 void ResultsPage::SBDelAllClick() {
+  EnsureBuilt();
   if (model_->rowCount() == 0) {
     form_->AskQuestion(kInformation, kEmptyTable, true);
     return;

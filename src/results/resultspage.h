@@ -25,8 +25,9 @@ class ResultsPage final : public QWidget {
  public:
   ResultsPage(TForm1* form, QWidget* parent);
 
-  // Creation step 8: the headers and widths of the ten columns of SG.
-  void SetUpGridColumns();
+  // Builds the panel the first time the page is needed (it is not shown at
+  // start-up); true when it was built now.
+  bool EnsureBuilt();
   // SBResults: shows the page, fills it, focuses SG and selects its last row.
   void ShowResultsPage();
   // Rebuilds SG from the four controls and updates LExamCount ("rows/all").
@@ -57,6 +58,8 @@ class ResultsPage final : public QWidget {
 
  private:
   void BuildPanel();
+  // The headers and widths of the ten columns of SG.
+  void SetUpGridColumns();
   void UpdateExamCount();
   void SelectRow(int row);
   // The selected rows as first row and count; count 0 when none.

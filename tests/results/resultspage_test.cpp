@@ -449,6 +449,8 @@ TEST_F(ResultsPageTest, DatesAreSlovakUnderEveryLocaleAndFitTheirColumn) {
     r.date = date;
     Store(r);
   }
+  // The grid is built when the page is first shown.
+  page()->ShowResultsPage();
   const QFontMetrics metrics(grid()->font());
   for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German),
                                 QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
