@@ -106,7 +106,7 @@ prvá žltá žltý žlté srny trhy drží prší hrmí vrtí mlčí trhá
 smrek strih vrták mrkať trhať vrtieť vlčiak mlčať držať vrčať chrbát krčiť hrkať vŕtať zdroj
 brzda krtko srnka vlnka tvrdý tvrdá tvrdé mrzne mrkne hrnce strmá vlhké stĺpy mrkvy strčí
 jablká čestný čestná lesklý lesklá pestrá pestré bystrá pastvy miestna cestná morský morská horský
-ľudský detský ženský mužský šestka'''.split()
+ženský ženská mužský horská šestka'''.split()
 
 
 def ex2_row(w, rng):
