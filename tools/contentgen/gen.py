@@ -102,7 +102,7 @@ EX2_MORE = '''dni psia psie chce spia smie šla sní
 kŕč vrh
 text časť česť bozk jesť viesť tiecť púšť šesť film
 prvá žltá žltý žlté srny trhy drží prší hrmí vrtí mlčí trhá
-šport štart klásť pliesť triasť
+šport štart klásť pliesť triasť hrýzť vlasť
 smrek strih vrták mrkať trhať vrtieť vlčiak mlčať držať vrčať chrbát krčiť hrkať vŕtať zdroj
 brzda krtko srnka vlnka tvrdý tvrdá tvrdé mrzne mrkne hrnce strmá vlhké stĺpy mrkvy strčí
 jablká čestný čestná lesklý lesklá pestrá pestré bystrá pastvy miestna cestná morský morská horský
