@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTabBar>
 
 #include <initializer_list>
 
 #include "app/checklistbox.h"
 #include "app/findcontrol.h"
+#include "engine/taskfilter.h"
 
 namespace mirvel {
 namespace {
@@ -217,9 +219,16 @@ void ExerciseSettingsTabs::BuildTabs6To10() {
   QComboBox* type6 = AddCombo(t6, "CBType6", type_items, 0, 120, kRow1, 100, true);
   connect(type6, &QComboBox::currentIndexChanged, this, &ExerciseSettingsTabs::CBType6Change);
   AddCombo(t6, "CBSpeech6", speech_items, 0, 230, kRow1, 200, true);
-  AddCombo(t6, "CBException6", exception_items, 0, 440, kRow1, 190, true);
-  AddCheckList(t6, "CHLB6dtn", Items({"di/dy", "ti/ty", "ni/ny"}), 3, 70, 120, kRow2);
-  AddCheckList(t6, "CHLB6pos", Items({"na začiatku", "v strede", "na konci"}), 3, 100, 340, kRow2);
+  QComboBox* exception6 = AddCombo(t6, "CBException6", exception_items, 0, 440, kRow1, 190, true);
+  CheckListBox* dtn6 = AddCheckList(t6, "CHLB6dtn", Items({"di/dy", "ti/ty", "ni/ny"}), 3, 70, 120, kRow2);
+  CheckListBox* pos6 = AddCheckList(t6, "CHLB6pos", Items({"na začiatku", "v strede", "na konci"}), 3, 100, 340, kRow2);
+  QLabel* refused6 = AddLabel(t6, "LRefused6", QString(), 10, kRow3);
+  refused6->setStyleSheet(QStringLiteral("color: #a00000;"));
+  refused6->hide();
+  connect(type6, &QComboBox::currentIndexChanged, this, &ExerciseSettingsTabs::RefuseTooFewTasks6);
+  connect(exception6, &QComboBox::currentIndexChanged, this, &ExerciseSettingsTabs::RefuseTooFewTasks6);
+  connect(dtn6, &QListWidget::itemChanged, this, &ExerciseSettingsTabs::RefuseTooFewTasks6);
+  connect(pos6, &QListWidget::itemChanged, this, &ExerciseSettingsTabs::RefuseTooFewTasks6);
 
   QWidget* t7 = AddTab("TSSet7", caption);
   AddLabel(t7, "LCBType7", U("typ skúšania:"), 10, kRow1);
@@ -368,8 +377,56 @@ void ExerciseSettingsTabs::SEMaxLength2Change() {
   Get<QWidget>("CBLetters2")->setVisible(Get<QSpinBox>("SEMaxLength2")->value() == 1);
 }
 
+void ExerciseSettingsTabs::RefuseTooFewTasks6() {
+  auto* exception = Get<QComboBox>("CBException6");
+  auto* label = Get<QLabel>("LRefused6");
+  const ControlValues now = ReadControlValues(Get<QWidget>("TSSet6"));
+  if (!RefusedSettingsReason(6, now).isEmpty()) {
+    // Settings stored before the choice was refused: the whole vocabulary
+    // serves them (this handler runs again on the change).
+    exception->setCurrentIndex(2);
+    return;
+  }
+  QStringList reasons;
+  auto note = [&reasons](const QString& reason) {
+    if (!reason.isEmpty() && !reasons.contains(reason)) reasons << reason;
+  };
+  for (const char* name : {"CHLB6dtn", "CHLB6pos"}) {
+    auto* list = Get<CheckListBox>(name);
+    const QSignalBlocker block(list);
+    for (int i = 0; i < list->count(); ++i) {
+      QVector<bool> checks = list->CheckMarks();
+      checks[i] = !checks[i];
+      ControlValues changed = now;
+      changed.SetCheckList(QLatin1String(name), list->ItemTexts(), checks);
+      const QString reason = RefusedSettingsReason(6, changed);
+      QListWidgetItem* item = list->item(i);
+      item->setFlags(reason.isEmpty() ? item->flags() | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable
+                                      : item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable));
+      item->setToolTip(reason);
+      note(reason);
+    }
+  }
+  if (auto* model = qobject_cast<QStandardItemModel*>(exception->model())) {
+    QStringList items;
+    for (int i = 0; i < exception->count(); ++i) items << exception->itemText(i);
+    for (int i = 0; i < exception->count(); ++i) {
+      ControlValues changed = now;
+      changed.SetCombo(QStringLiteral("CBException6"), i, items);
+      const QString reason = i == exception->currentIndex() ? QString() : RefusedSettingsReason(6, changed);
+      model->item(i)->setEnabled(reason.isEmpty());
+      model->item(i)->setToolTip(reason);
+      note(reason);
+    }
+  }
+  label->setText(reasons.join(QLatin1Char(' ')));
+  label->adjustSize();
+  label->setVisible(!reasons.isEmpty());
+}
+
 void ExerciseSettingsTabs::ApplyVisibilityRules() {
   CBType6Change();
+  RefuseTooFewTasks6();
   CBType10Change();
   CBType12Change();
   CBType17Change();

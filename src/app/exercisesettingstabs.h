@@ -48,6 +48,12 @@ class ExerciseSettingsTabs final : public QTabWidget {
   void CBType12Change();
   void CBType17Change();
   void SEMaxLength2Change();
+  // Exercise 6 offers no choice that would leave too few tasks: every item
+  // of CHLB6dtn and CHLB6pos and every entry of CBException6 whose choice
+  // would give such settings is disabled, with the reason as its tooltip
+  // and in LRefused6. Settings restored in that state are widened to the
+  // whole vocabulary.
+  void RefuseTooFewTasks6();
   void ApplyVisibilityRules();
 
   // A check list never ends up with no checked item: counts the checked

@@ -102,6 +102,25 @@ QString Ex6(const ControlValues& c) {
   return f;
 }
 
+// Words of exercise 6 that one syllable, one position and one vocabulary
+// select too rarely to be trained on their own.
+struct RefusedWords6 {
+  int syllable;    // item of CHLB6dtn
+  int position;    // item of CHLB6pos
+  int vocabulary;  // index of CBException6
+  const char* reason;
+};
+constexpr RefusedWords6 kRefusedWords6[] = {
+    {2, 0, 1, "Výnimiek a cudzích slov s ni/ny na začiatku je príliš málo na samostatné precvičovanie."},
+};
+
+// True when exactly the one item `index` of the list is checked.
+bool OnlyChecked(const QVector<bool>& checks, int index) {
+  for (int i = 0; i < checks.size(); ++i)
+    if (checks.at(i) != (i == index)) return false;
+  return index < checks.size();
+}
+
 QString Ex8(const ControlValues& c) {
   const int type = c.Index(QStringLiteral("CBType8"));
   if (c.Text(QStringLiteral("CBException8")) == QStringLiteral("všetko spolu"))
@@ -141,6 +160,16 @@ QString Ex17(const ControlValues& c) {
 }
 
 }  // namespace
+
+QString RefusedSettingsReason(int exam_no, const ControlValues& c) {
+  if (exam_no != 6 || c.Text(QStringLiteral("CBType6")) != QStringLiteral("slová")) return QString();
+  for (const RefusedWords6& r : kRefusedWords6)
+    if (c.Index(QStringLiteral("CBException6")) == r.vocabulary &&
+        OnlyChecked(c.Checks(QStringLiteral("CHLB6dtn")), r.syllable) &&
+        OnlyChecked(c.Checks(QStringLiteral("CHLB6pos")), r.position))
+      return QString::fromUtf8(r.reason);
+  return QString();
+}
 
 QString NothingFilter(int exam_no) {
   if (CategoryIsInteger(exam_no)) return QStringLiteral("WHERE CAST(category AS VARCHAR(20))='NOTHING'");

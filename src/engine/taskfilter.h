@@ -26,6 +26,13 @@ bool IsNothingFilter(const QString& filter);
 // the clause is an item index, a spin edit value or a caption of a fixed list.
 QString BuildTaskFilter(int exam_no, const ControlValues& c);
 
+// Why the settings tab does not let these settings be chosen together: too
+// few tasks match them for daily use. Returns the reason in Slovak for the
+// teacher, or an empty text when the settings may be chosen. Only the
+// narrowest choices are refused: checking another item or choosing a wider
+// vocabulary adds tasks.
+QString RefusedSettingsReason(int exam_no, const ControlValues& c);
+
 // How many task entries one unit of SELimit stands for: the rows per screen of
 // exercise 3 (SERow2), 6 or 3 for exercise 17 with several texts per line,
 // otherwise 1. Never below 1.

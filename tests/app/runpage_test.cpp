@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
 
@@ -334,6 +335,85 @@ TEST_F(RunPageTest, FirstShowingLeavesEveryCheckListWithACheckMark) {
     // Every control of the exercise tabs is a direct child of its tab.
     EXPECT_TRUE(list->parentWidget()->objectName().startsWith(QLatin1String("TSSet"), Qt::CaseInsensitive));
   }
+}
+
+// Exercise 6 with words offers no choice that leaves too few tasks (foreign
+// words starting with ni/ny alone): whichever control would complete it, its
+// item is disabled with the reason, and the reason shows on the tab.
+TEST_F(RunPageTest, Exercise6RefusesChoicesThatLeaveTooFewTasks) {
+  Choose(6);
+  SetCombo("CBType6", "slová");
+  SetCombo("CBException6", "výnimky a cudzie slová");
+  auto* dtn = Get<CheckListBox>("CHLB6dtn");
+  auto* pos = Get<CheckListBox>("CHLB6pos");
+  auto* reason = Get<QLabel>("LRefused6");
+  auto count = [this] { return Get<QLabel>("LCount")->text().section(':', 1).trimmed().toInt(); };
+  const QString why = U("Výnimiek a cudzích slov s ni/ny na začiatku je príliš málo na samostatné precvičovanie.");
+  EXPECT_TRUE(reason->isHidden());
+
+  // ni/ny alone, then the positions down to the start: the last step is
+  // refused as soon as it is the next one.
+  ClickCheckMark(dtn, 0);
+  ClickCheckMark(dtn, 1);
+  ASSERT_EQ(dtn->CheckMarks(), QVector<bool>({false, false, true}));
+  EXPECT_TRUE(reason->isHidden());
+  ClickCheckMark(pos, 1);
+  EXPECT_FALSE(pos->item(2)->flags() & Qt::ItemIsEnabled);
+  EXPECT_EQ(pos->item(2)->toolTip(), why);
+  EXPECT_FALSE(reason->isHidden());
+  EXPECT_EQ(reason->text(), why);
+  ClickCheckMark(pos, 2);
+  EXPECT_TRUE(pos->IsChecked(2));
+  EXPECT_GE(count(), 10);
+
+  // With the start and the end, ni/ny cannot lose its company either way.
+  ClickCheckMark(dtn, 0);
+  ClickCheckMark(pos, 2);
+  ASSERT_EQ(pos->CheckMarks(), QVector<bool>({true, false, false}));
+  EXPECT_FALSE(dtn->item(0)->flags() & Qt::ItemIsEnabled);
+  ClickCheckMark(dtn, 0);
+  EXPECT_TRUE(dtn->IsChecked(0));
+  EXPECT_EQ(dtn->item(0)->toolTip(), why);
+  EXPECT_TRUE(dtn->item(2)->flags() & Qt::ItemIsEnabled);
+  EXPECT_GE(count(), 10);
+
+  // ni/ny at the start of common words: the foreign words are not offered.
+  SetCombo("CBException6", "bežná slovná zásoba");
+  ClickCheckMark(dtn, 0);
+  ASSERT_EQ(dtn->CheckMarks(), QVector<bool>({false, false, true}));
+  auto* exception = Get<QComboBox>("CBException6");
+  auto* model = qobject_cast<QStandardItemModel*>(exception->model());
+  ASSERT_NE(model, nullptr);
+  EXPECT_FALSE(model->item(1)->isEnabled());
+  EXPECT_EQ(model->item(1)->toolTip(), why);
+  exception->setFocus();
+  QTest::keyClick(exception, Qt::Key_Down);
+  EXPECT_EQ(exception->currentText(), U("všetko spolu"));
+  EXPECT_GE(count(), 10);
+
+  // Sentences have no positions to choose: nothing is refused.
+  SetCombo("CBType6", "vety");
+  EXPECT_TRUE(reason->isHidden());
+  EXPECT_TRUE(model->item(1)->isEnabled());
+}
+
+// Settings stored in the refused state are widened to the whole vocabulary.
+TEST_F(RunPageTest, Exercise6WidensRefusedSettingsRestoredSilently) {
+  Choose(1);
+  {
+    const QSignalBlocker block_exception(Get<QComboBox>("CBException6"));
+    const QSignalBlocker block_dtn(Get<QListWidget>("CHLB6dtn"));
+    const QSignalBlocker block_pos(Get<QListWidget>("CHLB6pos"));
+    SetCombo("CBType6", "slová");
+    SetCombo("CBException6", "výnimky a cudzie slová");
+    for (int i = 0; i < 3; ++i) {
+      Get<CheckListBox>("CHLB6dtn")->SetChecked(i, i == 2);
+      Get<CheckListBox>("CHLB6pos")->SetChecked(i, i == 0);
+    }
+  }
+  Choose(6);
+  EXPECT_EQ(Get<QComboBox>("CBException6")->currentText(), U("všetko spolu"));
+  EXPECT_GE(Get<QLabel>("LCount")->text().section(':', 1).trimmed().toInt(), 10);
 }
 
 TEST_F(RunPageTest, SettingsValuesAreReadOffTheTabs) {

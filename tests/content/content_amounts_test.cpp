@@ -10,6 +10,9 @@
 #include <cstdio>
 
 #include "content_sources.h"
+#include "engine/controlvalues.h"
+#include "engine/taskfilter.h"
+#include "support/controlstate.h"
 
 namespace mirvel {
 namespace {
@@ -28,6 +31,7 @@ struct Selection {
   Pred pred;
   int row_size = 1;  // tasks one line or screen takes
   int need = 0;      // lines or screens needed; 0: the default of the check
+  QString refused;   // why the settings tab does not let it be chosen, if it does not
 };
 
 Pred Is(const QString& column, const QString& value) {
@@ -89,17 +93,32 @@ std::vector<Selection> SingleItems() {
   return s;
 }
 
+// The settings of exercise 6 with words, one syllable, one position and one
+// vocabulary chosen, as the settings tab holds them.
+ControlValues Words6(int syllable, int position, int vocabulary) {
+  ControlValues c;
+  test::Combo(c, "CBType6", test::kWordsSentences, "slová");
+  QVector<bool> dtn(3, false), pos(3, false);
+  dtn[syllable] = true;
+  pos[position] = true;
+  c.SetCheckList(QStringLiteral("CHLB6dtn"), test::Items({"di/dy", "ti/ty", "ni/ny"}), dtn);
+  c.SetCheckList(QStringLiteral("CHLB6pos"), test::Items({"na začiatku", "v strede", "na konci"}), pos);
+  c.SetCombo(QStringLiteral("CBException6"), vocabulary, test::kException);
+  return c;
+}
+
 // Intersections of single items of different settings: the smallest
 // selections the settings allow (a union of items only grows).
 std::vector<Selection> Combinations() {
   std::vector<Selection> s;
   for (int d = 0; d < 3; ++d)
     for (int p = 0; p < 3; ++p)
-      for (const char* e : {"0", "1"}) {
+      for (int e = 0; e < 2; ++e) {
         const QString name = QStringLiteral("slová %1i/%1y pos %2 EXCEP %3").arg(QStringLiteral("dtn").at(d)).arg(p).arg(e);
         s.push_back({"exam6", name,
                      And(And(Is("category", "0"), Is("letter", QString::number(d))),
-                         And(Is("pos", QString::number(p)), Is("EXCEP", e)))});
+                         And(Is("pos", QString::number(p)), Is("EXCEP", QString::number(e)))),
+                     1, 0, RefusedSettingsReason(6, Words6(d, p, e))});
       }
   for (int d = 0; d < 3; ++d)
     for (const char* e : {"0", "1"})
@@ -164,11 +183,24 @@ TEST(ContentAmounts, EveryFilterItemSelectsEnoughTasks) {
   EXPECT_TRUE(problems.empty()) << problems.text();
 }
 
+// A combination the settings tab refuses needs no tasks, but it must be one
+// that really selects too few: the tab refuses nothing the content serves.
 TEST(ContentAmounts, EveryCombinationOfSettingsSelectsEnoughTasks) {
   const QSet<QString> listed = BelowTarget();
   Problems problems;
-  for (const Selection& s : Combinations())
-    Check(s.table, s.name, Count(s), s.need > 0 ? s.need : kPerCombination, listed, &problems);
+  for (const Selection& s : Combinations()) {
+    const int need = s.need > 0 ? s.need : kPerCombination;
+    if (s.refused.isEmpty()) {
+      Check(s.table, s.name, Count(s), need, listed, &problems);
+      continue;
+    }
+    std::printf("%-7s %-34s %4d of %3d  REFUSED BY THE SETTINGS: %s\n", qPrintable(s.table), qPrintable(s.name),
+                Count(s), need, qPrintable(s.refused));
+    if (Count(s) >= need)
+      problems.Add(s.table, "-", QStringLiteral("%1 selects %2 but the settings refuse it").arg(s.name).arg(Count(s)));
+    if (listed.contains(s.table + " " + s.name))
+      problems.Add(s.table, "-", QStringLiteral("%1 is refused by the settings: remove it from the list").arg(s.name));
+  }
   EXPECT_TRUE(problems.empty()) << problems.text();
 }
 

@@ -225,6 +225,37 @@ TEST(TaskFilterTest, BuildsTheClauseOfEachExercise) {
   }
 }
 
+// Exercise 6 refuses words that one ni/ny, the start and the foreign words
+// select on their own, and nothing wider.
+TEST(TaskFilterTest, RefusesOnlyTheNarrowestChoiceOfExercise6) {
+  struct Case {
+    const char* what;
+    const char* type;
+    std::initializer_list<const char*> dtn;
+    std::initializer_list<const char*> pos;
+    const char* vocabulary;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"ni/ny at the start of foreign words", "slová", {"ni/ny"}, {"na začiatku"}, "výnimky a cudzie slová", true},
+      {"another syllable beside ni/ny", "slová", {"di/dy", "ni/ny"}, {"na začiatku"}, "výnimky a cudzie slová", false},
+      {"another position beside the start", "slová", {"ni/ny"}, {"na začiatku", "na konci"}, "výnimky a cudzie slová",
+       false},
+      {"common words", "slová", {"ni/ny"}, {"na začiatku"}, "bežná slovná zásoba", false},
+      {"all words", "slová", {"ni/ny"}, {"na začiatku"}, "všetko spolu", false},
+      {"sentences", "vety", {"ni/ny"}, {"na začiatku"}, "výnimky a cudzie slová", false},
+  };
+  for (const Case& k : cases) {
+    ControlValues c;
+    Combo(c, "CBType6", kWordsSentences, k.type);
+    List(c, "CHLB6dtn", kDtn, k.dtn);
+    List(c, "CHLB6pos", kPos, k.pos);
+    Combo(c, "CBException6", kException, k.vocabulary);
+    EXPECT_EQ(!RefusedSettingsReason(6, c).isEmpty(), k.refused) << k.what;
+    EXPECT_TRUE(RefusedSettingsReason(8, c).isEmpty()) << k.what;
+  }
+}
+
 TEST(TaskFilterTest, NoRowClausesAreRecognised) {
   for (int exam = 1; exam <= 18; ++exam) EXPECT_TRUE(IsNothingFilter(NothingFilter(exam))) << exam;
   EXPECT_FALSE(IsNothingFilter(U("WHERE category='0'")));

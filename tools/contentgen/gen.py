@@ -95,16 +95,33 @@ kapusta zelenina telefón pomaranč stolička čokoláda klobúk plač hlad chla
 kry trs'''.split()
 EX2_CATS = ["x-x", "xx-", "xxx", "x-xx", "xx-x", "xxx-", "xxxx", "xx-xx", "xxx-x", "xxxx-",
             "x-xxx-"]
-rows = []
-for w in EX2:
+# Words added later, one line per pattern: xx-, xxx, x-xx, xxx-, xx-xx,
+# xxx-x, xxxx-, x-xxx-. Their extra letters come from a generator of their
+# own, so adding a word changes no other row of any table.
+EX2_MORE = '''dni psia psie chce spia smie šla sní
+kŕč vrh
+text časť česť bozk jesť viesť tiecť púšť šesť film
+prvá žltá žltý žlté srny trhy drží prší hrmí vrtí mlčí trhá
+šport štart klásť pliesť triasť hrýzť vlasť
+smrek strih vrták mrkať trhať vrtieť vlčiak mlčať držať vrčať chrbát krčiť hrkať vŕtať zdroj
+brzda krtko srnka vlnka tvrdý tvrdá tvrdé mrzne mrkne hrnce strmá vlhké stĺpy mrkvy strčí
+jablká čestný čestná lesklý lesklá pestrá pestré bystrá pastvy miestna cestná morský morská horský
+ženský ženská mužský horská šestka'''.split()
+
+
+def ex2_row(w, rng):
     cat = consonant_pattern(w)
     if cat not in EX2_CATS:
         cat = 'iné'
     have = {u.lower() for u in units(w)}
     pool = [c for c in ALPHABET if c not in w.lower() and c not in 'qwxĺŕ']
     d = len(have)
-    added = ''.join(rnd.sample(pool, max(0, 10 - d)))
-    rows.append((w, added, cat))
+    added = ''.join(rng.sample(pool, max(0, 10 - d)))
+    return (w, added, cat)
+
+
+rows = [ex2_row(w, rnd) for w in EX2]
+rows += [ex2_row(w, random.Random('exam2 ' + w)) for w in EX2_MORE]
 write('exam2', ['id', 'word', 'added', 'category'], rows)
 
 # ---------------------------------------------------------------- exercise 3
@@ -322,7 +339,9 @@ ná-mor-ní-ci ko-lá-či-ky ma-ľo-va-ný pa-ra-daj-ky ka-ra-mel-ky ra-ke-to-pl
 hu-dob-ní-ci bi-cyk-lis-ta ne-zá-bud-ka ob-ľú-be-ný
 ne-bo-jác-ny pri-ro-dze-ný ke-ra-mic-ký
 vy-ma-ľo-va-ný mo-to-cyk-lis-ta ča-ro-dej-ni-ca po-ma-ľo-va-ný ma-te-ma-ti-kár u-ni-ver-zi-ta
-ma-ri-o-ne-ta ne-bez-pe-čen-stvo ra-ke-to-plá-ny vy-u-čo-va-nie'''.split()
+ma-ri-o-ne-ta ne-bez-pe-čen-stvo ra-ke-to-plá-ny vy-u-čo-va-nie
+na-ma-ľo-va-ný za-ča-ro-va-ný ne-o-by-čaj-ný vi-ta-mí-no-vý ča-ro-dej-níc-ky pre-kva-pu-jú-ci
+ne-vi-di-teľ-ný a-na-ná-so-vý me-dov-ní-ko-vý ob-di-vo-va-ný'''.split()
 EX15_PATTERNS = [".", "-", "..", "-.", ".-", ".-.", "-..", "..-", "...", "-.-"]
 r14, r15, r18 = [], [], []
 for syl in LEN:
@@ -664,7 +683,7 @@ EX10 = [
     """by aby keby byť bývať bydlisko obyvateľ byt nábytok dobytok obyčaj obyčajný bystrý bylina
     kobyla býk bylinka bylinkový kobylka býček bystrina obývačka bývanie zbytočný prebytok bytosť bývalý bytový bylinkár prebývať""",
     """pýcha pyšný pýšiť pysk pyskatý pytač pytačky pýtať opýtať spýtať pytliak pykať kopyto kopýtko
-    prepych prepychový vypytovať spýtavý pyšne kopytník pýtanie vypýtať pyré""",
+    prepych prepychový vypytovať spýtavý pyšne kopytník pýtanie vypýtať pyré slepýš popýtať opytovací spýtavo""",
     """my mykať mýliť hmyz myš myseľ mydlo myť umývať mýto priemysel žmýkať smykať hmýriť myška
     mydliny myšlienka omyl umývadlo pomýliť zmysel mydlový mys umyť umytý myslieť mýlka priemyselný myší vymyslieť""",
     """vy vykať vysoký výška výr vydra vyť zvyk zvyknúť výskať vyžla povyk vyhňa vysoko zvyčajne
@@ -672,15 +691,23 @@ EX10 = [
     """ryba rybník rýchly rýchlik ryť rýpať rytier ryčať rys rysovať ryšavý ryža rýľ hrýzť kryť skryť
     strýko bryndza koryto korytnačka kryha rybár rybička rýchlosť ukryť strýčko rýchlo rytiersky ryžový rybací""",
     """jazyk jazýček jazykový jazykoveda nazývať ozývať prizývať pozývať vyzývať vzývať prezývka
-    prezývať vyzývavý pozývanie""",
+    prezývať vyzývavý pozývanie jazykolam dvojjazyčný jazykovedný""",
     """syn sýty syr sypať sychravý sykať sýkorka syseľ sypký sýpka syčať syrový sýtiť synovec nasypať
     nasýtiť posypať sýtosť rozsypať vysypať synček sykot nasýtený syčanie sykavka presypať zasypať sypanie synovia synáčik""",
     """lyže lýtko lyko lysý slýchať plyn plytký mlyn vzlykať lyžica lyžiar mlynár plyš splývať plynúť
     blýskať pomaly lyžovať lyžička mlynček plynový plyšový lysina lyžovačka mlynský plytčina blýskavý lyžiarsky splynúť vzlyk""",
 ]
+# Phrases that use a selected word, trained like a word: the gap is the
+# category's consonant with its y.
+EX10_WORD_PHRASES = {
+    1: ['pyšný páv', 'konské kopyto', 'zemiakové pyré'],
+    5: ['slovenský jazyk', 'anglický jazyk', 'materinský jazyk', 'pozývať hostí', 'ozvena sa ozýva',
+        'ako sa to nazýva'],
+}
 rows = []
 for cat, line in enumerate(EX10):
     rows += [(w, cat) for w in line.split()]
+    rows += [(w, cat) for w in EX10_WORD_PHRASES.get(cat, [])]
 EX10_PHRASES = '''sivá m.yš
 veľká r.yba
 b.ystrá v.ydra
