@@ -61,7 +61,7 @@ xcb_connection_t* Display() {
   return xcb_connection_has_error(x.get()) ? nullptr : x.get();
 }
 
-void FirstWindow(benchmark::State& state, QString program, QProcessEnvironment env) {
+void FirstWindow(benchmark::State& state, QString program, QProcessEnvironment env, QStringList args) {
   xcb_connection_t* x = Display();
   if (!x) {
     state.SkipWithError("no X display (run under xvfb-run)");
@@ -75,7 +75,7 @@ void FirstWindow(benchmark::State& state, QString program, QProcessEnvironment e
     p.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
-    p.start(program, {});
+    p.start(program, args);
     const bool mapped = WaitForMappedWindow(x, 30000);
     state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
     p.terminate();
@@ -120,14 +120,18 @@ int main(int argc, char** argv) {
     isql.closeWriteChannel();
     isql.waitForFinished();
   }
-  auto add = [](const QString& name, const QString& program, const QProcessEnvironment& env) {
-    benchmark::RegisterBenchmark(("FirstWindow/" + name).toStdString().c_str(), FirstWindow, program, env)
+  auto add = [](const QString& name, const QString& program, const QProcessEnvironment& env,
+                const QStringList& args = {}) {
+    benchmark::RegisterBenchmark(("FirstWindow/" + name).toStdString().c_str(), FirstWindow, program, env, args)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(10);
   };
   add(QStringLiteral("mirvel"), build + QStringLiteral("/mirvel"), mirvel);
   add(QStringLiteral("bare_qt_window"), QStringLiteral(MIRVEL_BARE_WINDOW), system);
+  // The floor of a start that attaches both files before its window shows.
+  add(QStringLiteral("bare_qt_window_after_both_databases"), QStringLiteral(MIRVEL_BARE_WINDOW), mirvel,
+      {QStringLiteral("--attach"), data.path(), QStringLiteral("--stay")});
   for (const char* peer : {"klavaro", "ktouch", "kwordquiz", "parley"}) {
     const QString path = QStandardPaths::findExecutable(QLatin1String(peer));
     if (!path.isEmpty()) add(QLatin1String(peer), path, system);

@@ -15,13 +15,14 @@ namespace {
 // Starts the program once per iteration; the time is that from the start to
 // its "ready" on standard output (the first window shown and, for the
 // program, its first showing done). Ending the process is not timed.
-void RunToFirstWindow(benchmark::State& state, const QString& program, const QProcessEnvironment& env) {
+void RunToFirstWindow(benchmark::State& state, const QString& program, const QProcessEnvironment& env,
+                      const QStringList& args = {}) {
   for (auto _ : state) {
     QProcess p;
     p.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();
-    p.start(program, {});
+    p.start(program, args);
     while (!p.readAllStandardOutput().contains("ready") && p.state() != QProcess::NotRunning)
       p.waitForReadyRead(30000);
     state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
@@ -67,6 +68,19 @@ void BM_ColdStartBareQtWindow(benchmark::State& state) {
   RunToFirstWindow(state, QStringLiteral(MIRVEL_BARE_WINDOW), env);
 }
 BENCHMARK(BM_ColdStartBareQtWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+// The bare window that first attaches both databases as the program does:
+// the floor of any start that opens both files before its window shows.
+void BM_ColdStartBareQtWindowAfterBothDatabases(benchmark::State& state) {
+  const QString build = QStringLiteral(MIRVEL_BENCH_BUILD_DIR);
+  QTemporaryDir data;
+  for (const char* name : {"config.fdb", "data.fdb"})
+    QFile::copy(build + QStringLiteral("/db/") + QLatin1String(name), data.path() + QLatin1Char('/') + QLatin1String(name));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  if (!env.contains(QStringLiteral("QT_QPA_PLATFORM"))) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  RunToFirstWindow(state, QStringLiteral(MIRVEL_BARE_WINDOW), env, {QStringLiteral("--attach"), data.path()});
+}
+BENCHMARK(BM_ColdStartBareQtWindowAfterBothDatabases)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 }  // namespace
 
