@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <xcb/xcb.h>
 
+#include "startdata.h"
+
 #include <poll.h>
 
 #include <cstdlib>
@@ -100,26 +102,8 @@ int main(int argc, char** argv) {
   QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
   system.remove(QStringLiteral("QT_QPA_PLATFORM"));
 
-  // The program on a copy of the built databases, with automatic login so
-  // that its first window is the main window.
-  const QString build = QStringLiteral(MIRVEL_BENCH_BUILD_DIR);
-  QTemporaryDir data;
-  QTemporaryDir runtime;
-  for (const char* name : {"config.fdb", "data.fdb"})
-    QFile::copy(build + QStringLiteral("/db/") + QLatin1String(name), data.path() + QLatin1Char('/') + QLatin1String(name));
-  QProcessEnvironment mirvel = system;
-  mirvel.insert(QStringLiteral("MIRVEL_DATA_DIR"), data.path());
-  mirvel.insert(QStringLiteral("MIRVEL_UNATTENDED"), QStringLiteral("1"));
-  mirvel.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-  {
-    QProcess isql;
-    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
-                                           QStringLiteral("-password"), QStringLiteral("mirvel"),
-                                           data.path() + QStringLiteral("/config.fdb")});
-    isql.write("INSERT INTO settings (id_name,id_type,c_value) VALUES ('CHBLogin',2,'1'); COMMIT;\n");
-    isql.closeWriteChannel();
-    isql.waitForFinished();
-  }
+  const mirvel::bench::StartData start;
+  const QProcessEnvironment mirvel = start.ProgramEnvironment(system);
   auto add = [](const QString& name, const QString& program, const QProcessEnvironment& env,
                 const QStringList& args = {}) {
     benchmark::RegisterBenchmark(("FirstWindow/" + name).toStdString().c_str(), FirstWindow, program, env, args)
@@ -127,11 +111,11 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Iterations(10);
   };
-  add(QStringLiteral("mirvel"), build + QStringLiteral("/mirvel"), mirvel);
+  add(QStringLiteral("mirvel"), QStringLiteral(MIRVEL_BENCH_BUILD_DIR "/mirvel"), mirvel);
   add(QStringLiteral("bare_qt_window"), QStringLiteral(MIRVEL_BARE_WINDOW), system);
   // The floor of a start that attaches both files before its window shows.
   add(QStringLiteral("bare_qt_window_after_both_databases"), QStringLiteral(MIRVEL_BARE_WINDOW), mirvel,
-      {QStringLiteral("--attach"), data.path(), QStringLiteral("--stay")});
+      {QStringLiteral("--attach"), start.data.path(), QStringLiteral("--stay")});
   for (const char* peer : {"klavaro", "ktouch", "kwordquiz", "parley"}) {
     const QString path = QStandardPaths::findExecutable(QLatin1String(peer));
     if (!path.isEmpty()) add(QLatin1String(peer), path, system);

@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "startdata.h"
+
 namespace {
 
 // Starts the program once per iteration; the time is that from the start to
@@ -34,29 +36,11 @@ void RunToFirstWindow(benchmark::State& state, const QString& program, const QPr
 }
 
 void BM_ColdStartToMainWindow(benchmark::State& state) {
-  const QString build = QStringLiteral(MIRVEL_BENCH_BUILD_DIR);
-  QTemporaryDir data;
-  for (const char* name : {"config.fdb", "data.fdb"})
-    QFile::copy(build + QStringLiteral("/db/") + QLatin1String(name), data.path() + QLatin1Char('/') + QLatin1String(name));
-  QTemporaryDir runtime;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("MIRVEL_DATA_DIR"), data.path());
+  const mirvel::bench::StartData start;
+  QProcessEnvironment env = start.ProgramEnvironment(QProcessEnvironment::systemEnvironment());
   env.insert(QStringLiteral("MIRVEL_QUIT_AFTER_START"), QStringLiteral("1"));
-  env.insert(QStringLiteral("MIRVEL_UNATTENDED"), QStringLiteral("1"));
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
   if (!env.contains(QStringLiteral("QT_QPA_PLATFORM"))) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  // Automatic login, so no login window waits for a click.
-  {
-    QProcess isql;
-    isql.setProcessEnvironment(env);
-    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
-                                           QStringLiteral("-password"), QStringLiteral("mirvel"),
-                                           data.path() + QStringLiteral("/config.fdb")});
-    isql.write("INSERT INTO settings (id_name,id_type,c_value) VALUES ('CHBLogin',2,'1'); COMMIT;\n");
-    isql.closeWriteChannel();
-    isql.waitForFinished();
-  }
-  RunToFirstWindow(state, build + QStringLiteral("/mirvel"), env);
+  RunToFirstWindow(state, QStringLiteral(MIRVEL_BENCH_BUILD_DIR "/mirvel"), env);
 }
 BENCHMARK(BM_ColdStartToMainWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
@@ -72,13 +56,10 @@ BENCHMARK(BM_ColdStartBareQtWindow)->Unit(benchmark::kMillisecond)->UseManualTim
 // The bare window that first attaches both databases as the program does:
 // the floor of any start that opens both files before its window shows.
 void BM_ColdStartBareQtWindowAfterBothDatabases(benchmark::State& state) {
-  const QString build = QStringLiteral(MIRVEL_BENCH_BUILD_DIR);
-  QTemporaryDir data;
-  for (const char* name : {"config.fdb", "data.fdb"})
-    QFile::copy(build + QStringLiteral("/db/") + QLatin1String(name), data.path() + QLatin1Char('/') + QLatin1String(name));
+  const mirvel::bench::StartData start;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   if (!env.contains(QStringLiteral("QT_QPA_PLATFORM"))) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  RunToFirstWindow(state, QStringLiteral(MIRVEL_BARE_WINDOW), env, {QStringLiteral("--attach"), data.path()});
+  RunToFirstWindow(state, QStringLiteral(MIRVEL_BARE_WINDOW), env, {QStringLiteral("--attach"), start.data.path()});
 }
 BENCHMARK(BM_ColdStartBareQtWindowAfterBothDatabases)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
