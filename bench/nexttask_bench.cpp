@@ -4,8 +4,9 @@
 // task with its recording, and a full repaint of the window. Exercise 1 (a
 // letter), exercise 3 (a screen of ten rows of nine cells), exercise 4 (a
 // word from syllables), exercise 5 (b/d/p in rich text), exercise 10 in
-// teaching mode (its word list of the category drawn for every task) and
-// exercises 14 to 16.
+// teaching mode (its word list of the category drawn for every task),
+// exercises 11 to 13 in teaching mode (each with its aid: the gender, the
+// case, the question word) and exercises 14 to 16.
 // The pause after the answer and the spoken word are left out: the pause is
 // subtracted (its timer is precise), and the word is stopped as soon as the
 // task is shown.
@@ -26,11 +27,13 @@
 #include "audio/soundchannel.h"
 #include "engine/texambox.h"
 #include "engine/ui/runengine.h"
+#include "exercises/grammaraids.h"
 #include "exercises/letterunits.h"
 #include "exercises/texthelpers.h"
 #include "exercises/ui/richtasktext.h"
 #include "settings/settingspage.h"
 #include "store/store.h"
+#include "store/tasks.h"
 #include "support/testdata.h"
 
 namespace mirvel {
@@ -56,7 +59,7 @@ struct Window {
       form.Control<QSpinBox>(QStringLiteral("SEColumn2"))->setValue(9);
     }
     form.Control<QSpinBox>(QStringLiteral("SELimit"))->setValue(20);
-    if (exam == 10) form.Control<QComboBox>(QStringLiteral("CBEdu"))->setCurrentIndex(1);
+    if (exam >= 10 && exam <= 13) form.Control<QComboBox>(QStringLiteral("CBEdu"))->setCurrentIndex(1);
     pause = form.findChild<QTimer*>(QStringLiteral("TPause"));
     QObject::connect(form.Engine(), &RunEngine::TaskPresented, &form, [this] {
       form.repaint();
@@ -67,6 +70,24 @@ struct Window {
   }
 
   QToolButton* Button(const QString& name) { return form.Control<QToolButton>(name); }
+  LoadedTask Current() { return LoadTask(form.store(), exam, form.Engine()->Run()->CurrentTaskId(), QString()); }
+  bool Shown(const char* name) { return form.Control<QWidget>(QLatin1String(name))->isVisible(); }
+  // Fills every gap of RE6 with the answer buttons that show the solution.
+  void FillGaps(int gap) {
+    auto* text = form.Control<RichTaskText>(QStringLiteral("RE6"));
+    const QString solution = form.Engine()->Run()->GetSolution();
+    for (int guard = 0; guard < 4; ++guard) {
+      const int p = static_cast<int>(text->PlainText().indexOf(QString(gap, u'_')));
+      if (p < 0) break;
+      for (const char* name : {"SB6a", "SB6b", "SB6c", "SB6d"}) {
+        QToolButton* b = Button(QLatin1String(name));
+        if (b->isVisible() && b->isEnabled() && b->text() == solution.mid(p, gap)) {
+          b->click();
+          break;
+        }
+      }
+    }
+  }
   QString Task() { return form.Control<QLabel>(QStringLiteral("LZadanie1"))->text(); }
 
   // Gives an answer, so that only OK remains: the right letter of exercise 1,
@@ -87,19 +108,25 @@ struct Window {
         while (b->isEnabled() && !Ok()->isEnabled()) b->click();
       }
     } else if (exam == 10) {
+      FillGaps(2);
       auto* text = form.Control<RichTaskText>(QStringLiteral("RE6"));
-      const QString solution = form.Engine()->Run()->GetSolution();
-      for (int guard = 0; guard < 4; ++guard) {
-        const int p = static_cast<int>(text->PlainText().indexOf(QStringLiteral("__")));
-        if (p < 0) break;
-        for (const char* name : {"SB6a", "SB6b", "SB6c", "SB6d"}) {
-          QToolButton* b = Button(QLatin1String(name));
-          if (b->isVisible() && b->text() == solution.mid(p, 2)) b->click();
-        }
-      }
       for (int k = 1; k <= 10; ++k) {
         QToolButton* b = Button(QStringLiteral("SBT%1").arg(k));
         if (b->isVisible() && b->text() == text->PlainText()) b->click();
+      }
+    } else if (exam == 11) {
+      if (Shown("PTenTa11"))
+        Button(GenderOf(Current().category) == 0 ? QStringLiteral("SBTenTa11a") : QStringLiteral("SBTenTa11b"))->click();
+      FillGaps(2);
+    } else if (exam == 12) {
+      for (const char* name : {"SB12a", "SB12b", "SB12c", "SB12d"}) {
+        if (Shown("PTTT12") && Button(QLatin1String(name))->isVisible()) Button(QLatin1String(name))->click();
+      }
+      FillGaps(1);
+    } else if (exam == 13) {
+      const QString question = Current().question;
+      for (const char* name : {"SBA13a", "SBA13b", "SBA13c", "SBA13d"}) {
+        if (Shown("PAux13") && Button(QLatin1String(name))->text() == question) Button(QLatin1String(name))->click();
       }
     } else if (exam == 15) {
       Button(QStringLiteral("SB15a"))->click();
@@ -113,10 +140,12 @@ struct Window {
       }
     }
   }
-  // Exercise 16 has no OK: its options are judged when pressed. 6 to 10 share SBOK6.
+  // Exercises 13 and 16 have no OK: a part of speech, an option is judged
+  // when pressed. 6 to 12 share SBOK6.
   QToolButton* Ok() {
     if (exam == 16) return Button(QStringLiteral("SB16a"));
-    return Button(QStringLiteral("SBOK%1").arg(exam >= 6 && exam <= 10 ? 6 : exam));
+    if (exam == 13) return Button(QStringLiteral("SBSD%1").arg(Current().category + 1));
+    return Button(QStringLiteral("SBOK%1").arg(exam >= 6 && exam <= 12 ? 6 : exam));
   }
   // The task on screen is the run's last: answering it ends the run.
   bool LastTask() {
@@ -168,10 +197,10 @@ void BM_AnswerToNextTaskShown(benchmark::State& state) {
   }
 }
 // Exercise 1, exercise 3 (ten rows of nine cells), exercise 4, exercise 5,
-// exercise 10, and the word drawn letter by letter of 14, the patterns of 15,
-// the options of 16.
+// exercise 10, 11 to 13 with their aids, and the word drawn letter by letter
+// of 14, the patterns of 15, the options of 16.
 BENCHMARK(BM_AnswerToNextTaskShown)
-    ->Arg(1)->Arg(3)->Arg(4)->Arg(5)->Arg(10)->Arg(14)->Arg(15)->Arg(16)
+    ->Arg(1)->Arg(3)->Arg(4)->Arg(5)->Arg(10)->Arg(11)->Arg(12)->Arg(13)->Arg(14)->Arg(15)->Arg(16)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace

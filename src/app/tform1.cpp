@@ -126,7 +126,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), store_(std::make_unique<S
   engine_->Register({3}, [this, panel] { return new RowsPage(this, engine_, panel(3)); });
   engine_->Register({4}, [this, panel] { return new SyllablePage(this, engine_, panel(4)); });
   engine_->Register({5}, [this, panel] { return new MirrorPage(this, engine_, panel(5)); });
-  engine_->Register({6, 7, 8, 9, 10}, [this, panel] { return new GrammarPage(this, engine_, panel(6)); });
+  engine_->Register({6, 7, 8, 9, 10, 11, 12, 13}, [this, panel] { return new GrammarPage(this, engine_, panel(6)); });
   engine_->Register({14, 15, 16, 17}, [this, panel] { return new LengthPage(this, engine_, panel(7)); });
   engine_->Attach();
   blank_page_ = new QWidget(pc_);

@@ -57,14 +57,6 @@ QList<int> DrawGaps(const QList<int>& candidates, const RandomInt& random) {
   return {candidates.at(a), candidates.at(b)};
 }
 
-GapTask Unshowable(const QString& solution, const QString& problem) {
-  GapTask t;
-  t.solution = solution;
-  t.presented = solution;
-  t.problem = problem;
-  return t;
-}
-
 GapTask Shown(const QString& solution, const QList<int>& gaps, int gap_length) {
   GapTask t;
   t.solution = solution;
@@ -74,6 +66,14 @@ GapTask Shown(const QString& solution, const QList<int>& gaps, int gap_length) {
 }
 
 }  // namespace
+
+GapTask Unshowable(const QString& solution, const QString& problem) {
+  GapTask t;
+  t.solution = solution;
+  t.presented = solution;
+  t.problem = problem;
+  return t;
+}
 
 bool IsIYVowel(QChar c) { return !c.isNull() && Vowels().contains(c); }
 

@@ -60,6 +60,8 @@ struct GapTask {
   QString problem;
   bool Showable() const { return problem.isEmpty(); }
 };
+// A task shown whole, without gaps, for the reason given.
+GapTask Unshowable(const QString& solution, const QString& problem);
 
 // Exercise 5: the b, d or p at the positions `pos` ("4/12/20") become "_";
 // one gap with words, two different ones (one where only one is usable)

@@ -170,6 +170,38 @@ TEST_F(AccessibilityTest, SpellingPagesInTheMiddleOfATask) {
   }
 }
 
+// Exercises 11 to 13 with their aids on screen (teaching mode) and with the
+// parts of speech (testing mode): every button named, a caption of several
+// lines as one name.
+TEST_F(AccessibilityTest, GrammarAidsInTheMiddleOfATask) {
+  struct Case {
+    int exam;
+    bool teaching;
+    const char* aid;
+  };
+  for (const Case c : {Case{11, true, "PTenTa11"}, Case{12, true, "PTTT12"}, Case{13, true, "PAux13"},
+                       Case{13, false, "PSlovD13"}, Case{11, false, "Panel6"}}) {
+    SCOPED_TRACE(testing::Message() << c.exam << (c.teaching ? " teaching" : " testing"));
+    FindControl<QAction>(form_->PMRun1(), QStringLiteral("SubMenu%1").arg(c.exam))->trigger();
+    Get<QComboBox>("CBEdu")->setCurrentIndex(c.teaching ? 1 : 0);
+    Get<QAbstractButton>("SBStartStop1")->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form_->Running());
+    EXPECT_TRUE(Get<QWidget>(c.aid)->isVisible());
+    EXPECT_EQ(Unnamed(form_.get()).join(u'\n').toStdString(), "");
+    if (c.exam == 12) {
+      for (const char* name : {"SB12a", "SB12b"}) {
+        auto* b = Get<QAbstractButton>(name);
+        if (!b->isVisible()) continue;
+        const QString spoken = QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name);
+        EXPECT_FALSE(spoken.contains(u'\n')) << spoken.toStdString();
+        EXPECT_TRUE(spoken.contains(QStringLiteral("pád"))) << spoken.toStdString();
+      }
+    }
+    form_->Engine()->AbandonRun(false);
+  }
+}
+
 // The page of exercises 14 to 17 during a run: every control named, the drawn
 // word and the reading line readable as text.
 TEST_F(AccessibilityTest, LengthAndReadingPagesDuringARun) {

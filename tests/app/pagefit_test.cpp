@@ -65,7 +65,7 @@ TEST_F(PageFitTest, StartPagesAreCentredAndWholeAtEverySize) {
   };
   for (const Size size : {Size{1024, 768}, Size{1400, 1000}, Size{1024, 768}}) {
     Resize(size.w, size.h);
-    for (int exam : {6, 3, 1, 2, 4, 5, 11, 14, 17, 18}) {
+    for (int exam : {6, 3, 1, 2, 4, 5, 11, 12, 13, 14, 17, 18}) {
       SCOPED_TRACE(testing::Message() << "exercise " << exam << " at " << size.w << "x" << size.h);
       Choose(exam);
       QWidget* panel = Get("PKrytka")->parentWidget();
@@ -220,6 +220,29 @@ TEST_F(PageFitTest, SpellingPagesFitDuringATask) {
       EXPECT_EQ(OutsideControls(), QStringList());
     }
     form_->Engine()->AbandonRun(false);
+  }
+}
+
+// Exercises 11 to 13 with each aid and each gap on screen, in every task
+// font the settings offer: nothing sticks out at 1024 x 768.
+TEST_F(PageFitTest, GrammarAidsFitDuringATask) {
+  Resize(1024, 768);
+  auto* sizes = Get<QComboBox>("CBFontSize");
+  for (int size = 0; size < sizes->count(); ++size) {
+    sizes->setCurrentIndex(size);
+    for (int exam : {11, 12, 13}) {
+      for (int mode : {1, 0}) {
+        SCOPED_TRACE(testing::Message() << "exercise " << exam << " mode " << mode << " font "
+                                        << sizes->currentText().toStdString());
+        Choose(exam);
+        Get<QComboBox>("CBEdu")->setCurrentIndex(mode);
+        Get<QAbstractButton>("SBStartStop1")->click();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(form_->Running());
+        EXPECT_EQ(OutsideControls(), QStringList());
+        form_->Engine()->AbandonRun(false);
+      }
+    }
   }
 }
 

@@ -219,8 +219,16 @@ TEST(ContentSources, GapExercisesAlwaysFindTheirGaps) {
   };
   for (const Row& row : Sources("exam9").rows) marks("exam9", row.id, row["word"], QStringLiteral("äe"));
   for (const Row& row : Sources("exam12").rows) {
+    if (row["category"] != "0" && row["category"] != "1" && row["category"] != "2")
+      problems.Add("exam12", row.id, "category is not 0 to 2");
     const int last = row["category"] == "0" ? 6 : 1;
-    for (int k = 1; k <= last; ++k) marks("exam12", row.id, row[QStringLiteral("word%1").arg(k)], QStringLiteral("iíyý"));
+    for (int k = 1; k <= last; ++k) {
+      const QString text = row[QStringLiteral("word%1").arg(k)];
+      marks("exam12", row.id, text, QStringLiteral("iíyý"));
+      // A phrase hides the letter after its one mark; a sentence ends with its own full stop.
+      if (row["category"] != "1" && text.count('.') != 1) problems.Add("exam12", row.id, "'" + text + "' needs one mark");
+      if (row["category"] == "1" && (!text.endsWith('.') || text.endsWith(".."))) problems.Add("exam12", row.id, "'" + text + "' does not end with one full stop");
+    }
   }
   EXPECT_TRUE(problems.empty()) << problems.text();
 }

@@ -8,15 +8,14 @@
 #include <deque>
 #include <memory>
 
+#include "support/testrandom.h"
+
 namespace mirvel {
 namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-RandomInt Seeded(quint32 seed) {
-  auto gen = std::make_shared<QRandomGenerator>(seed);
-  return [gen](int m) { return static_cast<int>(gen->bounded(m)); };
-}
+RandomInt Seeded(quint32 seed) { return test::SeededRandom(seed); }
 // A generator that always answers the same (out of range included): a draw
 // must still end and stay in range.
 RandomInt Stuck(int value) {
@@ -211,7 +210,7 @@ TEST(GapFinders, GrammarTasks) {
     }
   }
   // Exercise 7 with candidates in different words only: one gap.
-  const GapTask one = GrammarTask(7, {U("ryba a syr")}, {}, Seeded(1));
+  const GapTask one = GrammarTask(7, {U("ryba a syr"), {}, {}, 0}, {}, Seeded(1));
   EXPECT_TRUE(one.Showable());
   EXPECT_EQ(one.presented.count(u'_'), 1);
   // Words of exercises 6 and 10: the syllable of the task's letter or category.

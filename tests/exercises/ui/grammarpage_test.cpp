@@ -107,10 +107,14 @@ TEST_F(GrammarTest, TestingModeRunsAreJudgedAndStored) {
     Start();
     ASSERT_TRUE(form_->Running());
     const QString presented = Presented();
-    if (*c.presented) EXPECT_EQ(presented, U(c.presented));
+    if (*c.presented) {
+      EXPECT_EQ(presented, U(c.presented));
+    }
     EXPECT_EQ(Task(), presented);
     EXPECT_TRUE(presented.contains(QString(c.gap, u'_')));
-    if (!c.captions.isEmpty()) EXPECT_EQ(Captions(), c.captions);
+    if (!c.captions.isEmpty()) {
+      EXPECT_EQ(Captions(), c.captions);
+    }
     EXPECT_FALSE(Get<QWidget>("SBOK6")->isEnabled());
     EXPECT_TRUE(Get<QWidget>("SBErase6L")->isEnabled());
     const QString solution = Solution();
