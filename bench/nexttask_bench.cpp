@@ -6,7 +6,8 @@
 // word from syllables), exercise 5 (b/d/p in rich text), exercise 10 in
 // teaching mode (its word list of the category drawn for every task),
 // exercises 11 to 13 in teaching mode (each with its aid: the gender, the
-// case, the question word) and exercises 14 to 16.
+// case, the question word), exercises 14 to 16 and exercise 18 (its lengths
+// tapped on the buzzer).
 // The pause after the answer and the spoken word are left out: the pause is
 // subtracted (its timer is precise), and the word is stopped as soon as the
 // task is shown.
@@ -30,6 +31,7 @@
 #include "exercises/grammaraids.h"
 #include "exercises/letterunits.h"
 #include "exercises/texthelpers.h"
+#include "exercises/ui/buzzerpage.h"
 #include "exercises/ui/richtasktext.h"
 #include "settings/settingspage.h"
 #include "store/store.h"
@@ -128,6 +130,15 @@ struct Window {
       for (const char* name : {"SBA13a", "SBA13b", "SBA13c", "SBA13d"}) {
         if (Shown("PAux13") && Button(QLatin1String(name))->text() == question) Button(QLatin1String(name))->click();
       }
+    } else if (exam == 18) {
+      // Each syllable held as long as it is, on a clock of the benchmark's own.
+      auto* page = form.findChild<BuzzerPage*>();
+      page->SetClock([this] { return tapped_ms; });
+      for (const QChar length : form.Engine()->Run()->GetPresented()) {
+        page->SBHold18MouseDown();
+        tapped_ms += length == u'-' ? 600 : 100;
+        page->SBHold18MouseUp();
+      }
     } else if (exam == 15) {
       Button(QStringLiteral("SB15a"))->click();
     } else if (exam == 4) {
@@ -161,6 +172,7 @@ struct Window {
   QElapsedTimer clock;
   qint64 shown_at = 0;
   int presented = 0;
+  qint64 tapped_ms = 0;
 };
 
 void BM_AnswerToNextTaskShown(benchmark::State& state) {
@@ -198,9 +210,9 @@ void BM_AnswerToNextTaskShown(benchmark::State& state) {
 }
 // Exercise 1, exercise 3 (ten rows of nine cells), exercise 4, exercise 5,
 // exercise 10, 11 to 13 with their aids, and the word drawn letter by letter
-// of 14, the patterns of 15, the options of 16.
+// of 14, the patterns of 15, the options of 16, the buzzer of 18.
 BENCHMARK(BM_AnswerToNextTaskShown)
-    ->Arg(1)->Arg(3)->Arg(4)->Arg(5)->Arg(10)->Arg(11)->Arg(12)->Arg(13)->Arg(14)->Arg(15)->Arg(16)
+    ->Arg(1)->Arg(3)->Arg(4)->Arg(5)->Arg(10)->Arg(11)->Arg(12)->Arg(13)->Arg(14)->Arg(15)->Arg(16)->Arg(18)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace

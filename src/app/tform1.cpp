@@ -33,6 +33,7 @@
 #include "engine/exercisecatalog.h"
 #include "engine/ui/runengine.h"
 #include "exercises/ui/grammarpage.h"
+#include "exercises/ui/buzzerpage.h"
 #include "exercises/ui/lengthpage.h"
 #include "exercises/ui/letterpage.h"
 #include "exercises/ui/mirrorpage.h"
@@ -128,6 +129,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), store_(std::make_unique<S
   engine_->Register({5}, [this, panel] { return new MirrorPage(this, engine_, panel(5)); });
   engine_->Register({6, 7, 8, 9, 10, 11, 12, 13}, [this, panel] { return new GrammarPage(this, engine_, panel(6)); });
   engine_->Register({14, 15, 16, 17}, [this, panel] { return new LengthPage(this, engine_, panel(7)); });
+  engine_->Register({18}, [this, panel] { return new BuzzerPage(this, engine_, panel(8)); });
   engine_->Attach();
   blank_page_ = new QWidget(pc_);
   blank_page_->setObjectName(QStringLiteral("TSBlank"));

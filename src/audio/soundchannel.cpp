@@ -77,7 +77,8 @@ bool SoundChannel::OpenDevice() {
   want.freq = kOutputRate;
   want.format = AUDIO_S16SYS;
   want.channels = kOutputChannels;
-  want.samples = 1024;
+  // About 12 ms per buffer: a buzzer tone starts within that of its press.
+  want.samples = 256;
   want.callback = &SoundChannel::Callback;
   want.userdata = this;
   SDL_AudioSpec have{};
@@ -190,7 +191,8 @@ void SoundChannel::Stop(bool wait) {
 
 bool SoundChannel::IsPlaying() const { return device_ != 0 && !done_.load(); }
 
-bool SoundChannel::PlayPcmSync(const QByteArray& wav_image) {
+bool SoundChannel::WavToOutput(const QByteArray& wav_image, std::vector<std::uint8_t>* out) {
+  out->clear();
   if (wav_image.size() < 46 || !wav_image.startsWith("RIFF") || wav_image.mid(38, 4) != "data") return false;
   auto u32 = [&wav_image](int at) {
     std::uint32_t v = 0;
@@ -199,16 +201,36 @@ bool SoundChannel::PlayPcmSync(const QByteArray& wav_image) {
   };
   const std::uint32_t rate = u32(24);
   const std::uint32_t size = std::min<std::uint32_t>(u32(42), static_cast<std::uint32_t>(wav_image.size() - 46));
-  Stop(true);
   if (size == 0) return true;
   const auto* begin = reinterpret_cast<const std::uint8_t*>(wav_image.constData()) + 46;
+  return ToOutputFormat(begin, size, AUDIO_U8, 1, static_cast<int>(rate), out);
+}
+
+bool SoundChannel::PlayPcmSync(const QByteArray& wav_image) {
   std::vector<std::uint8_t> out;
-  if (!ToOutputFormat(begin, size, AUDIO_U8, 1, static_cast<int>(rate), &out)) return false;
+  if (!WavToOutput(wav_image, &out)) return false;
+  Stop(true);
+  if (out.empty()) return true;
   if (!Start(std::move(out), false)) return false;
   while (!done_.load()) QThread::msleep(5);
   // The last samples are in the device's buffer now: let them sound.
   QThread::msleep(static_cast<unsigned long>(buffer_ms_));
   return true;
+}
+
+bool SoundChannel::StartPcm(const QByteArray& wav_image) {
+  std::vector<std::uint8_t> out;
+  if (!WavToOutput(wav_image, &out)) return false;
+  if (out.empty()) {
+    Stop(true);
+    return true;
+  }
+  return Start(std::move(out), false);
+}
+
+std::size_t SoundChannel::TakenBytes() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return position_;
 }
 
 }  // namespace mirvel

@@ -37,6 +37,15 @@ class SoundChannel final : public QObject {
   // Plays the samples of a mono 8-bit WAV image and returns when they have
   // played. A word playing is stopped first. False for a malformed image.
   bool PlayPcmSync(const QByteArray& wav_image);
+  // Starts the samples of a mono 8-bit WAV image and returns at once; they
+  // play on unless another sound or Stop replaces them. No PlaybackFinished.
+  // False for a malformed image.
+  bool StartPcm(const QByteArray& wav_image);
+  // Opens the output now, so that the first sound starts without that delay.
+  bool OpenOutput() { return OpenDevice(); }
+  // Bytes of the current sound the output has taken so far (0 until its
+  // first samples have been handed to the device).
+  std::size_t TakenBytes();
 
   // True for the rotating temporary word recordings ("zvuk" in the name).
   static bool IsTempSound(const QString& path) { return path.contains(QLatin1String("zvuk")); }
@@ -57,6 +66,8 @@ class SoundChannel final : public QObject {
                              int rate, std::vector<std::uint8_t>* out);
   // Replaces what plays by these samples (in the output format).
   bool Start(std::vector<std::uint8_t> samples, bool notify);
+  // The samples of a WAV image in the output format; false when malformed.
+  static bool WavToOutput(const QByteArray& wav_image, std::vector<std::uint8_t>* out);
   static void Callback(void* self, std::uint8_t* stream, int len);
   void Fill(std::uint8_t* stream, int len);
   void NotifyFinished(quint64 generation);

@@ -51,6 +51,10 @@ bool PlayTone(SoundChannel& channel, double frequency, int ms, int amplitude) {
   return channel.PlayPcmSync(BuildToneWav(frequency, ms, amplitude));
 }
 
+bool StartBuzzerTone(SoundChannel& channel, bool is_long) {
+  return channel.StartPcm(BuildToneWav(kBuzzerFrequency, BuzzerToneMs(is_long), kBuzzerAmplitude));
+}
+
 void PlayBuzzerPattern(SoundChannel& channel, const QString& pattern, bool* stop_flag,
                        const std::function<bool()>& running,
                        const std::function<void(bool is_long)>& on_tone) {
@@ -59,8 +63,8 @@ void PlayBuzzerPattern(SoundChannel& channel, const QString& pattern, bool* stop
   for (const QChar c : pattern) {
     const bool is_long = c != u'.';
     if (on_tone) on_tone(is_long);
-    PlayTone(channel, 400, is_long ? 700 : 350, 127);
-    WaitMs(100);
+    PlayTone(channel, kBuzzerFrequency, BuzzerToneMs(is_long), kBuzzerAmplitude);
+    WaitMs(kBuzzerPauseMs);
     if ((running && !running()) || (stop_flag && *stop_flag)) break;
   }
 }

@@ -10,6 +10,14 @@ class SoundChannel;
 
 inline constexpr int kTempSoundCount = 10;
 inline constexpr double kHighestToneFrequency = 0.6 * 11025;
+// The buzzer: 400 Hz at amplitude 127, 350 ms for a short entry (".") and
+// 700 ms for a long one, each followed by 100 ms of silence in a pattern.
+inline constexpr double kBuzzerFrequency = 400;
+inline constexpr int kBuzzerAmplitude = 127;
+inline constexpr int kBuzzerShortMs = 350;
+inline constexpr int kBuzzerLongMs = 700;
+inline constexpr int kBuzzerPauseMs = 100;
+inline int BuzzerToneMs(bool is_long) { return is_long ? kBuzzerLongMs : kBuzzerShortMs; }
 
 using FileDeleter = std::function<bool(const QString& path)>;
 
@@ -31,6 +39,9 @@ void WaitForPlaybackEnd(const SoundChannel& channel, const std::function<bool()>
 // One sine tone, returning when it has sounded; nothing above 6615 Hz.
 // Returns whether a tone was played.
 bool PlayTone(SoundChannel& channel, double frequency, int ms, int amplitude);
+// The buzzer tone of one entry, started without waiting for it (a word
+// playing is stopped); it plays on until another sound replaces it.
+bool StartBuzzerTone(SoundChannel& channel, bool is_long);
 // "." a short tone, anything else a long one, each followed by a 100 ms
 // pause; clears *stop_flag first and stops after a pause when the flag is set
 // or running() is false. The first tone always sounds.

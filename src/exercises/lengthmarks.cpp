@@ -1,5 +1,9 @@
 #include "exercises/lengthmarks.h"
 
+#include <algorithm>
+
+#include "exercises/texthelpers.h"
+
 namespace mirvel {
 namespace {
 
@@ -68,6 +72,22 @@ void ShuffleOptions(QStringList* options, const RandomInt& random) {
   const int n = static_cast<int>(options->size());
   if (n < 2) return;
   for (int i = 0; i < kOptionSwaps; ++i) options->swapItemsAt(random(n), random(n));
+}
+
+QVector<SyllableMark> PlaceSyllableMarks(const WordBox& word, const QString& syllables, const QString& entries) {
+  QVector<SyllableMark> marks;
+  const int letters = static_cast<int>(std::min(word.x.size(), word.width.size()));
+  int x = letters > 0 ? word.x.at(0) : word.left;
+  int next = 0;
+  for (int i = 0; i < entries.size(); ++i) {
+    const int length = static_cast<int>(NthField(syllables, FieldSeparator, i + 1).size());
+    int right = x;
+    for (int k = next; k < next + length && k < letters; ++k) right += word.width.at(k) + kLetterGap;
+    next += length;
+    marks.append({x, right, entries.at(i) != u'.'});
+    x = right;
+  }
+  return marks;
 }
 
 }  // namespace mirvel

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "exercises/letterunits.h"
+#include "exercises/wordbox.h"
 
 namespace mirvel {
 
@@ -35,5 +36,20 @@ int LengthPatternIndex(const QString& pattern);
 QStringList DrawPatternOptions(const QString& right, const RandomInt& random);
 // 36 swaps of two options drawn at random (they may be the same one).
 void ShuffleOptions(QStringList* options, const RandomInt& random);
+
+// The place of an entered length of exercise 18 under its syllable: from the
+// syllable's first letter to the end of its last one with its gap.
+struct SyllableMark {
+  int left = 0;
+  int right = 0;
+  bool is_long = false;
+};
+// The marks of `entries` ("." short, anything else long) under a word drawn
+// letter by letter (`word`: each letter's x and width, kLetterGap after
+// each): entry i under syllable i of `syllables` (fields separated by "/"),
+// which takes the word's next letters, as many as it has. A syllable the list
+// lacks, or one past the word's end, has no width: its mark sits at the end
+// of the last one.
+QVector<SyllableMark> PlaceSyllableMarks(const WordBox& word, const QString& syllables, const QString& entries);
 
 }  // namespace mirvel

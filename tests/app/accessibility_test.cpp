@@ -202,10 +202,10 @@ TEST_F(AccessibilityTest, GrammarAidsInTheMiddleOfATask) {
   }
 }
 
-// The page of exercises 14 to 17 during a run: every control named, the drawn
-// word and the reading line readable as text.
+// The pages of exercises 14 to 18 during a run: every control named, the
+// drawn words and the reading line readable as text.
 TEST_F(AccessibilityTest, LengthAndReadingPagesDuringARun) {
-  for (int exam : {14, 15, 16, 17}) {
+  for (int exam : {14, 15, 16, 17, 18}) {
     SCOPED_TRACE(exam);
     FindControl<QAction>(form_->PMRun1(), QStringLiteral("SubMenu%1").arg(exam))->trigger();
     if (exam != 17) Get<QComboBox>("CBEdu")->setCurrentIndex(1);
@@ -214,13 +214,20 @@ TEST_F(AccessibilityTest, LengthAndReadingPagesDuringARun) {
     if (exam == 17) Get<QAbstractButton>("SBHelp17")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(Unnamed(form_.get()).join(u'\n').toStdString(), "");
-    if (exam == 14 || exam == 17) {
-      QWidget* canvas = Get<QWidget>(exam == 14 ? "I14" : "I17");
+    if (exam == 14 || exam == 17 || exam == 18) {
+      QWidget* canvas = Get<QWidget>(exam == 14 ? "I14" : exam == 17 ? "I17" : "I18");
       const QString text = QAccessible::queryAccessibleInterface(canvas)->text(QAccessible::Name);
       EXPECT_FALSE(text.isEmpty());
-      if (exam == 14) {
+      if (exam != 17) {
         EXPECT_TRUE(text.contains(StripLengthMarks(form_->Engine()->Run()->GetSolution())));
       }
+    }
+    // The buzzer's entries are read out as lengths.
+    if (exam == 18) {
+      Get<QAbstractButton>("SBHold18")->click();
+      const QString text =
+          QAccessible::queryAccessibleInterface(Get<QWidget>("I18"))->text(QAccessible::Name);
+      EXPECT_TRUE(text.contains(QString::fromUtf8("krátka"))) << text.toStdString();
     }
     form_->Engine()->AbandonRun(false);
   }

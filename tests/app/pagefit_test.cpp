@@ -246,22 +246,28 @@ TEST_F(PageFitTest, GrammarAidsFitDuringATask) {
   }
 }
 
-// The page of exercises 14 to 17 during a run, the reading aid on, in every
-// task font the settings offer: nothing sticks out at 1024 x 768.
+// The pages of exercises 14 to 18 during a run, the reading aid on and the
+// buzzer held, in every task font the settings offer: nothing sticks out at
+// 1024 x 768.
 TEST_F(PageFitTest, LengthAndReadingPagesFitDuringARun) {
   Resize(1024, 768);
   auto* sizes = Get<QComboBox>("CBFontSize");
   for (int size = 0; size < sizes->count(); ++size) {
     sizes->setCurrentIndex(size);
-    for (int exam : {14, 15, 16, 17}) {
+    for (int exam : {14, 15, 16, 17, 18}) {
       SCOPED_TRACE(testing::Message() << "exercise " << exam << " font " << sizes->currentText().toStdString());
       Choose(exam);
       if (exam != 17) Get<QComboBox>("CBEdu")->setCurrentIndex(1);
       Get<QAbstractButton>("SBStartStop1")->click();
       ASSERT_TRUE(form_->Running());
       if (exam == 17) Get<QAbstractButton>("SBHelp17")->click();
+      if (exam == 18) QTest::mousePress(Get("SBHold18"), Qt::LeftButton);
       QCoreApplication::processEvents();
+      if (exam == 18) {
+        EXPECT_TRUE(Get("PBBzzz")->isVisible());
+      }
       EXPECT_EQ(OutsideControls(), QStringList());
+      if (exam == 18) QTest::mouseRelease(Get("SBHold18"), Qt::LeftButton);
       form_->Engine()->AbandonRun(false);
     }
   }

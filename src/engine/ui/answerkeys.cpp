@@ -148,10 +148,12 @@ void AnswerKeys::PressPending() {
 }
 
 bool AnswerKeys::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
+  const bool release = event->type() == QEvent::KeyRelease;
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride && !release) return false;
   if (!form_->Running() || QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != form_) return false;
+  if (release) return active_ && controls_.page_key_releases && controls_.page_key_releases(static_cast<QKeyEvent*>(event));
   // Shortcuts of hidden or covered controls never act during a run.
   if (event->type() == QEvent::ShortcutOverride) {
     event->accept();

@@ -30,6 +30,11 @@ struct AnswerControls {
   // widened by +), asked before the common ones, Escape excepted; true when
   // the page used the key.
   std::function<bool(QKeyEvent*)> page_keys;
+  // The page's own key releases (Space letting go of a button held down
+  // with it), asked while the task waits for its answer; true when the page
+  // used the key. The key's auto-repeat comes as releases too
+  // (QKeyEvent::isAutoRepeat).
+  std::function<bool(QKeyEvent*)> page_key_releases;
 };
 
 // What the run engine asks of an exercise page. The engine knows nothing of

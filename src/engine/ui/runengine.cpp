@@ -249,6 +249,14 @@ bool RunEngine::ReplaceCurrentTask(const QList<int>& tried) {
   return true;
 }
 
+bool RunEngine::DropUnusableTask() {
+  if (!run_) return false;
+  run_->DropTask();
+  if (run_->CurrentIndex() <= run_->EntryCount()) return true;
+  NextTask(kOutcomeNone);
+  return false;
+}
+
 void RunEngine::NextTask(int outcome) {
   // 1.
   if (!form_->Running() || !run_) return;

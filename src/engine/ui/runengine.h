@@ -70,6 +70,10 @@ class RunEngine final : public QObject {
   // shown: one the run does not hold yet where there is one, never one of
   // `tried`. False when none is left.
   bool ReplaceCurrentTask(const QList<int>& tried);
+  // Takes the current task out of the run, as one that cannot be shown (a
+  // row without its word). False when no task is left: the run has then
+  // ended as if its last task had been answered.
+  bool DropUnusableTask();
   // Stops the task time, stamps the task's duration, asks the page.
   bool JudgeAnswer();
   // The OK buttons of the pages: good when the answer is right, else bad.

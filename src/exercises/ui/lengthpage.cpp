@@ -318,15 +318,6 @@ void LengthPage::PresentTask(int exam) {
   }
 }
 
-bool LengthPage::DropUnusableTask() {
-  TExamBox* run = engine_->Run();
-  run->DropTask();
-  if (run->CurrentIndex() <= run->EntryCount()) return true;
-  // Nothing left to show: the run ends as if its last task had been answered.
-  engine_->NextTask(kOutcomeNone);
-  return false;
-}
-
 // Exercise 14 -----------------------------------------------------------------
 
 void LengthPage::Present14() {
@@ -342,7 +333,7 @@ void LengthPage::Present14() {
     t = LoadTask(form_->store(), 14, run->CurrentTaskId(), sound_);
     t.word = t.word.normalized(QString::NormalizationForm_C);
     if (!t.word.isEmpty()) break;
-    if (!DropUnusableTask()) return;
+    if (!engine_->DropUnusableTask()) return;
   }
   solution_ = t.word;
   run->SetSolution(solution_);
@@ -506,7 +497,7 @@ void LengthPage::Present15() {
     // A category outside the ten patterns leaves no right option to offer.
     options = DrawPatternOptions(t.category_text, [this](int m) { return engine_->RandomInt(m); });
     if (!t.word.isEmpty() && !options.isEmpty()) break;
-    if (!DropUnusableTask()) return;
+    if (!engine_->DropUnusableTask()) return;
   }
   // 2.
   run->SetSolution(t.word);
@@ -562,7 +553,7 @@ void LengthPage::Present16() {
   for (;;) {
     t = LoadTask(form_->store(), 16, run->CurrentTaskId(), QString());
     if (!t.word.isEmpty() && !t.answer1.isEmpty()) break;
-    if (!DropUnusableTask()) return;
+    if (!engine_->DropUnusableTask()) return;
   }
   // 2.
   SetInstruction(t.category_text.trimmed() == QStringLiteral("2") ? U("Vyber správnu možnosť, ktorá vystihuje vetu")
@@ -667,7 +658,7 @@ void LengthPage::Present17() {
     if (!line.isEmpty()) break;
     // An empty text has nothing to read: it is passed over.
     if (row_size == 1) {
-      if (!DropUnusableTask()) return;
+      if (!engine_->DropUnusableTask()) return;
     } else if (run->CurrentIndex() > run->EntryCount()) {
       engine_->NextTask(kOutcomeNone);
       return;

@@ -71,9 +71,6 @@ class LengthPage final : public QObject, public ExercisePage {
   void Present15();
   void Present16();
   void Present17();
-  // Takes an unusable task out of the run; false when no task is left (the
-  // run has then been ended).
-  bool DropUnusableTask();
   bool Teaching() const;
   int ComboIndex(const char* name) const;
   bool Checked(const char* name) const;

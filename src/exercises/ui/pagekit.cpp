@@ -27,12 +27,17 @@ QFont PixelFont(const QString& family, int pixels, bool bold) {
 QToolButton* SpeedButton(QWidget* parent, const QString& name, const QString& caption, int width, int height,
                          const QFont& font) {
   auto* b = new QToolButton(parent);
-  b->setObjectName(name);
-  b->setText(caption);
-  b->setFixedSize(width, height);
-  b->setFont(font);
-  b->setFocusPolicy(Qt::NoFocus);
+  SetUpSpeedButton(b, name, caption, width, height, font);
   return b;
+}
+
+void SetUpSpeedButton(QToolButton* button, const QString& name, const QString& caption, int width, int height,
+                      const QFont& font) {
+  button->setObjectName(name);
+  button->setText(caption);
+  button->setFixedSize(width, height);
+  button->setFont(font);
+  button->setFocusPolicy(Qt::NoFocus);
 }
 
 QLabel* InstructionLabel(QWidget* parent, const QString& name, int top, int height) {

@@ -21,6 +21,9 @@ QFont PixelFont(const QString& family, int pixels, bool bold = false);
 // while its task waits for an answer (the run's keyboard gives it then).
 QToolButton* SpeedButton(QWidget* parent, const QString& name, const QString& caption, int width, int height,
                          const QFont& font);
+// The same for a button of a class of its own (the buzzer).
+void SetUpSpeedButton(QToolButton* button, const QString& name, const QString& caption, int width, int height,
+                      const QFont& font);
 
 // The instruction line at the top of a page ("Doplň hlásku do slova"),
 // centred across the page's width.

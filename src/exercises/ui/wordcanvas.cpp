@@ -158,13 +158,20 @@ int WordCanvas::DrawReadingText(const QString& text, const QVector<QColor>& colo
   int x = ReadingLineLeft(width(), metrics.horizontalAdvance(text), length);
   const int x0 = x;
   const int y = height() / 2 - metrics.height() / 2;
+  reading_box_ = WordBox();
+  reading_box_.left = x0;
+  reading_box_.top = y;
+  reading_box_.bottom = y + metrics.height();
   QPainter p(&picture_);
   p.setFont(f);
   for (int i = 0; i < text.size(); ++i) {
     p.setPen(i < colours.size() ? colours.at(i) : text_);
     p.drawText(QPoint(x, y + metrics.ascent()), QString(text.at(i)));
+    reading_box_.x << x;
+    reading_box_.width << widths.at(i);
     x += widths.at(i) + kLetterGap;
   }
+  reading_box_.right = x - 1;
   update();
   return x0;
 }

@@ -52,6 +52,9 @@ class WordCanvas final : public QWidget {
   // given. A line too wide for the picture gets a smaller font. Returns the x
   // of the first letter.
   int DrawReadingText(const QString& text, const QVector<QColor>& colours = {});
+  // Where the last line drawn by DrawReadingText lies: its text box (top to
+  // top + text height) and each letter's x and width.
+  const WordBox& ReadingBox() const { return reading_box_; }
 
   // The picture, for drawing of one's own (with CanvasFont and the colours).
   QImage& Picture() { return picture_; }
@@ -87,6 +90,7 @@ class WordCanvas final : public QWidget {
   QColor text_ = Qt::black;
   QString displayed_;
   WordBox box_;
+  WordBox reading_box_;
   QPixmap add_hint_;
   QPixmap remove_hint_;
 };

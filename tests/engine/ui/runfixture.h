@@ -6,15 +6,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
+#include <QStringDecoder>
 #include <QToolButton>
 #include <memory>
 
 #include "engine/texambox.h"
 #include "engine/ui/runengine.h"
 #include "exercises/letterunits.h"
+#include "store/resultstore.h"
 #include "users/mainwindowfixture.h"
 
 namespace mirvel::test {
@@ -73,6 +76,17 @@ class RunFixture : public MainWindowTest {
         form_->store().ZQS(),
         QStringLiteral("SELECT FIRST 1 %1 FROM results ORDER BY id_res DESC").arg(QLatin1String(column)),
         QLatin1String(column));
+  }
+
+  // The report of the newest stored run as the results page writes it out.
+  QString StoredReport() {
+    const QString path = folder_.File(QStringLiteral("report.html"));
+    if (!ResultStore(form_->store()).SaveResultReport(QString::number(form_->Engine()->LastStoredId()), path))
+      return QString();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    QStringDecoder decode("windows-1250");
+    return decode(file.readAll());
   }
 
   QStringList TempSounds() { return QDir(folder_.path()).entryList({QStringLiteral("zvuk*.mp3")}, QDir::Files); }

@@ -123,15 +123,6 @@ class LengthTest : public test::RunFixture {
     QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key), text, Qt::NoModifier);
   }
   int StoredRuns() { return form_->store().SelectInt(form_->store().ZQS(), QStringLiteral("SELECT COUNT(*) AS n FROM results"), QStringLiteral("n")); }
-  QString StoredReport() {
-    const QString path = folder_.File(QStringLiteral("report.html"));
-    if (!ResultStore(form_->store()).SaveResultReport(QString::number(form_->Engine()->LastStoredId()), path))
-      return QString();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QString();
-    QStringDecoder decode("windows-1250");
-    return decode(file.readAll());
-  }
   QToolButton* Option(int exam, const QString& caption) {
     for (const char* k : {"a", "b", "c"}) {
       auto* b = form_->Control<QToolButton>(QStringLiteral("SB%1%2").arg(exam).arg(QLatin1String(k)));

@@ -165,7 +165,9 @@ TEST_F(MirrorTest, ButtonOrders) {
       orders.insert(Order());
     }
     EXPECT_EQ(orders.size(), shuffled ? 6u : 1u);
-    if (!shuffled) EXPECT_TRUE(orders.contains(QStringLiteral("bdp")));
+    if (!shuffled) {
+      EXPECT_TRUE(orders.contains(QStringLiteral("bdp")));
+    }
     form_->Engine()->AbandonRun(false);
   }
 }
