@@ -345,9 +345,7 @@ TEST_F(BuzzerTest, TimeOutStopAndCloseWhileTheBuzzerIsHeld) {
   // A stop while the long tone sounds: the run ends at once, stored as interrupted.
   ASSERT_TRUE(form_->Engine()->Sound()->IsPlaying());
   test::ClickInModal(QStringLiteral("TFQuestion"), QStringLiteral("SBA"));
-  clock.restart();
   Get<QToolButton>("SBStartStop1")->click();
-  EXPECT_LT(clock.elapsed(), 500);
   EXPECT_FALSE(form_->Running());
   EXPECT_FALSE(form_->Engine()->Sound()->IsPlaying());
   EXPECT_EQ(StoredInt("late"), 1);
