@@ -24,19 +24,14 @@
 #include "exercises/ui/buzzerpage.h"
 #include "exercises/ui/wordcanvas.h"
 #include "support/testdata.h"
+#include "shownwindow.h"
 
 namespace mirvel {
 namespace {
 
-struct Window {
+struct Window : bench::ShownMainWindow {
   explicit Window(bool silent) {
-    QString message, detail;
-    ok = folder.ok() && form.Create(&message, &detail);
     if (!ok) return;
-    form.CreateSecondaryWindows();
-    form.store().PutSetting(QStringLiteral("CHBLogin"), 2, QStringLiteral("1"));
-    form.show();
-    WaitWhile([this] { return !form.FirstShowDone(); });
     FindControl<QAction>(form.PMRun1(), QStringLiteral("SubMenu18"))->trigger();
     form.Control<QComboBox>(QStringLiteral("CBEdu"))->setCurrentIndex(0);
     form.Control<QComboBox>(QStringLiteral("CBSpeech18"))->setCurrentIndex(2);
@@ -57,12 +52,9 @@ struct Window {
     QThread::usleep(static_cast<unsigned long>(QRandomGenerator::global()->bounded(30000)));
   }
 
-  test::TempDataFolder folder;
-  TForm1 form;
   BuzzerPage* page = nullptr;
   WordCanvas* canvas = nullptr;
   qint64 now = 0;
-  bool ok = false;
 };
 
 void BM_ReleaseToMarkDrawn(benchmark::State& state) {

@@ -23,19 +23,14 @@
 #include "exercises/texthelpers.h"
 #include "exercises/ui/wordcanvas.h"
 #include "support/testdata.h"
+#include "shownwindow.h"
 
 namespace mirvel {
 namespace {
 
-struct Window {
+struct Window : bench::ShownMainWindow {
   explicit Window(int exam) {
-    QString message, detail;
-    ok = folder.ok() && form.Create(&message, &detail);
     if (!ok) return;
-    form.CreateSecondaryWindows();
-    form.store().PutSetting(QStringLiteral("CHBLogin"), 2, QStringLiteral("1"));
-    form.show();
-    WaitWhile([this] { return !form.FirstShowDone(); });
     FindControl<QAction>(form.PMRun1(), QStringLiteral("SubMenu%1").arg(exam))->trigger();
     form.Control<QComboBox>(QStringLiteral("CBEdu"))->setCurrentIndex(1);
     if (exam == 14) form.Control<QComboBox>(QStringLiteral("CBSpeech14"))->setCurrentIndex(3);
@@ -43,9 +38,6 @@ struct Window {
     WaitWhile([this] { return form.Engine()->Sound()->IsPlaying(); });
     ok = form.Running();
   }
-  test::TempDataFolder folder;
-  TForm1 form;
-  bool ok = false;
 };
 
 void BM_PointerMoveRedrawsWord(benchmark::State& state) {

@@ -37,19 +37,14 @@
 #include "store/store.h"
 #include "store/tasks.h"
 #include "support/testdata.h"
+#include "shownwindow.h"
 
 namespace mirvel {
 namespace {
 
-struct Window {
+struct Window : bench::ShownMainWindow {
   explicit Window(int exam_no) : exam(exam_no) {
-    QString message, detail;
-    ok = folder.ok() && form.Create(&message, &detail);
     if (!ok) return;
-    form.CreateSecondaryWindows();
-    form.store().PutSetting(QStringLiteral("CHBLogin"), 2, QStringLiteral("1"));
-    form.show();
-    WaitWhile([this] { return !form.FirstShowDone(); });
     // Shortest pause, no feedback sounds, no result dialog between runs.
     form.Control<QComboBox>(QStringLiteral("CBProcess"))->setCurrentIndex(0);
     form.Control<QComboBox>(QStringLiteral("CBNoResults"))->setCurrentIndex(2);
@@ -165,9 +160,6 @@ struct Window {
   }
 
   int exam;
-  test::TempDataFolder folder;
-  TForm1 form;
-  bool ok = false;
   QTimer* pause = nullptr;
   QElapsedTimer clock;
   qint64 shown_at = 0;
